@@ -16,6 +16,7 @@ QObject* NewTestFlatCalendarJson();
 QObject* NewTestSuperTextJson();
 QObject* NewTestPictureJson();
 QObject* NewTestCalendarYear();
+QObject* NewTestLayoutImages();
 
 int main(int argc, char* argv[])
 {
@@ -25,5 +26,5 @@ int main(int argc, char* argv[])
     return RunTestClasses(argc, argv,
                           {NewTestCalendarJson(), NewTestCalendarRenderer(), NewTestRichLabelFiles(),
                            NewTestFlatCalendarJson(), NewTestSuperTextJson(), NewTestCalendarYear(),
-                           NewTestPictureJson()});
+                           NewTestPictureJson(), NewTestLayoutImages()});
 }
