@@ -287,6 +287,14 @@ void TReportPrinter::StretchDrawDevice(const QRect& device, const QPicture& pict
     const double dpiX = double(picture.logicalDpiX()) / target->logicalDpiX();
     const double dpiY = double(picture.logicalDpiY()) / target->logicalDpiY();
     m_Painter.save();
+    // A picture holds only the state changes its recorder made: it plays back from a fresh
+    // painter's state, not from the pen, brush and font the drawing before it left behind (a
+    // frame recorded with no brush would otherwise fill with the page's white brush).
+    m_Painter.setPen(QPen());
+    m_Painter.setBrush(Qt::NoBrush);
+    m_Painter.setFont(QFont());
+    m_Painter.setBackground(Qt::white);
+    m_Painter.setBackgroundMode(Qt::TransparentMode);
     m_Painter.translate(device.topLeft());
     m_Painter.scale(dpiX * device.width() / source.width(), dpiY * device.height() / source.height());
     m_Painter.translate(-source.left() / dpiX, -source.top() / dpiY);

@@ -53,7 +53,8 @@ QRect LabelBounds(int index)
     return {60 + 200 * index, 40 + 150 * index, 150, 30};
 }
 
-// A month page with a word in each of the 42 cells and three labels; landscape or portrait.
+// A month page with a word in each of the 42 cells and three transparent labels with a border;
+// landscape or portrait.
 void WriteFilledCalendar(const QString& fileName, TCalendarLayout layout)
 {
     TCalendarPanel32 page(nullptr);
@@ -71,6 +72,7 @@ void WriteFilledCalendar(const QString& fileName, TCalendarLayout layout)
         label->Loaded();
         label->SetCaption(LabelWords[i]);
         label->Font().SetSize(14);
+        label->SetBorderStyle(bsSingle);
         page.PlaceObject(*label, LabelBounds(i));
         label->SetName(QString("Special%1").arg(i + 1));
     }
@@ -451,6 +453,29 @@ void TestPrinting::SaveAsPdfPutsEveryTextInItsPlace()
     for (int i = 0; i < LabelWords.size(); ++i) {
         const QRectF box = words.value(LabelWords[i]);
         QVERIFY2(PixelsToPoints(LabelBounds(i)).contains(box.center()), qPrintable(LabelWords[i]));
+    }
+    // A transparent label prints as it shows: its frame covers neither its word nor the page's
+    // lines under it.
+    const QImage printed = PdfPageImage(pdf, f.Dir.path(), 96);
+    const auto dark = [](const QImage& image, int x, int y) {
+        return image.valid(x, y) && qGray(image.pixel(x, y)) < 128;
+    };
+    for (int i = 0; i < LabelWords.size(); ++i) {
+        const QRect inside = LabelBounds(i).adjusted(3, 3, -3, -3);
+        int shown = 0, printedToo = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                if (!dark(screen, x, y))
+                    continue;
+                ++shown;
+                bool near = false;
+                for (int d = 0; d < 25 && !near; ++d)
+                    near = dark(printed, x + d % 5 - 2, y + d / 5 - 2);
+                printedToo += near;
+            }
+        }
+        QVERIFY2(shown > 0 && printedToo > 0.9 * shown,
+                 qPrintable(QString("%1: %2 of %3 dark pixels print").arg(LabelWords[i]).arg(printedToo).arg(shown)));
     }
     // Vector output: the text is there as text, and no picture stands in for the page.
     const QStringList images = RunTool("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);

@@ -17,6 +17,7 @@ QObject* NewTestSuperTextJson();
 QObject* NewTestPictureJson();
 QObject* NewTestCalendarYear();
 QObject* NewTestLayoutImages();
+QObject* NewTestObjectPrinting();
 
 int main(int argc, char* argv[])
 {
@@ -26,5 +27,5 @@ int main(int argc, char* argv[])
     return RunTestClasses(argc, argv,
                           {NewTestCalendarJson(), NewTestCalendarRenderer(), NewTestRichLabelFiles(),
                            NewTestFlatCalendarJson(), NewTestSuperTextJson(), NewTestCalendarYear(),
-                           NewTestPictureJson(), NewTestLayoutImages()});
+                           NewTestPictureJson(), NewTestLayoutImages(), NewTestObjectPrinting()});
 }
