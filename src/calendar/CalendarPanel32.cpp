@@ -2,7 +2,6 @@
 
 #include "calendar/CalendarDates.h"
 #include "calendar/CalendarDrawing.h"
-#include "calendar/CalendarPrinting.h"
 #include "effects/GFlatCalendar.h"
 #include "effects/GSuperText.h"
 #include "objects/GGraphicControl.h"
@@ -24,6 +23,7 @@
 #include <QPicture>
 #include <QScopeGuard>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -50,6 +50,31 @@ void DrawMoreTextMark(QPainter& painter, const TRect& free)
     painter.setBrush(QColor(MoreTextMarkColor));
     painter.drawPolygon(triangle);
     painter.restore();
+}
+
+// The page's main calendar: the planner of a planner layout, else the month grid if the layout
+// shows one.
+void DrawMainCalendar(QPainter& canvas, TCalendarDrawRecord& record, const TCalendarSettings& settings,
+                      const TPageGeometry& geometry, const TCalendarDrawRules& rules)
+{
+    if (settings.CalendarLayout == loWeek || settings.CalendarLayout == lo2Week)
+        DrawWeekPlanner(canvas, record, settings.UserTitle, rules);
+    else if (geometry.IsPlanner)
+        DrawDayPlanner(canvas, record, settings.UserTitle, rules);
+    else if (geometry.ShowsMonthGrid)
+        DrawMonth(canvas, record, settings.UserTitle, rules);
+}
+
+// Every mini month of the page, each in the canvas rectangle `place` gives for its page rectangle.
+void DrawMinis(QPainter& canvas, TCalendarDrawRecord& mini, const TPageGeometry& geometry,
+               const TCalendarDrawRules& rules, const std::function<TRect(const TRect&)>& place)
+{
+    for (const TMiniCalendar& m : geometry.Minis) {
+        mini.Month = m.Month;
+        mini.Year = m.Year;
+        mini.CalendarRect = place(m.Rect);
+        DrawMonth(canvas, mini, QString(), rules);
+    }
 }
 
 } // namespace
@@ -367,17 +392,12 @@ bool TCalendarPanel32::RenderCellText(QPainter& painter, TWPRtfStorage& cell, co
 void TCalendarPanel32::DrawCalendar(QImage& image, double plannerStart, TCellOverflow overflow)
 {
     QPainter painter(&image);
+    const TCalendarDrawRules rules = TCalendarDrawRules::Screen();
     FillMainRecord(m_Main, Zoom());
     m_Main.StartTime = plannerStart;
     m_Main.ClearCells();
-    const bool planner = m_Geometry.IsPlanner;
-    if (m_Settings.CalendarLayout == loWeek || m_Settings.CalendarLayout == lo2Week)
-        DrawWeekPlanner(painter, m_Main, m_Settings.UserTitle);
-    else if (planner)
-        DrawDayPlanner(painter, m_Main, m_Settings.UserTitle);
-    else if (m_Geometry.ShowsMonthGrid)
-        DrawMonth(painter, m_Main, m_Settings.UserTitle);
-    if (planner || m_Geometry.ShowsMonthGrid) {
+    DrawMainCalendar(painter, m_Main, m_Settings, m_Geometry, rules);
+    if (m_Geometry.IsPlanner || m_Geometry.ShowsMonthGrid) {
         for (int i = 0; i < CellCount; ++i) {
             const TRect& free = m_Main.Cells[i].Free;
             if (!RenderCellText(painter, *m_Cells[i], free) && overflow == TCellOverflow::Marked)
@@ -387,12 +407,7 @@ void TCalendarPanel32::DrawCalendar(QImage& image, double plannerStart, TCellOve
     if (m_Geometry.ShowsMinis) {
         TCalendarDrawRecord mini;
         FillMiniRecord(mini, Zoom());
-        for (const TMiniCalendar& m : m_Geometry.Minis) {
-            mini.Month = m.Month;
-            mini.Year = m.Year;
-            mini.CalendarRect = Zoomed(m.Rect, Zoom());
-            DrawMonth(painter, mini, QString());
-        }
+        DrawMinis(painter, mini, m_Geometry, rules, [this](const TRect& rect) { return Zoomed(rect, Zoom()); });
     }
 }
 
@@ -467,28 +482,21 @@ void TCalendarPanel32::PrintPage(TReportPrinter& report, double x, double y)
 {
     report.SetPen(Qt::black);
     report.SetBrush(Qt::white);
+    const TCalendarDrawRules rules = TCalendarDrawRules::Printer(report.XDPI(), report.YDPI());
     TCalendarDrawRecord main;
     FillMainRecord(main, 1.0f);
     main.CalendarRect = ToDevice(report, m_Geometry.Main, x, y);
     main.MinTitleHeight = int(1.5 * report.YDPI());
     const bool planner = m_Geometry.IsPlanner;
-    if (m_Settings.CalendarLayout == loWeek || m_Settings.CalendarLayout == lo2Week)
-        PrintWeekPlanner(report, main, m_Settings.UserTitle);
-    else if (planner)
-        PrintDayPlanner(report, main, m_Settings.UserTitle);
-    else if (m_Geometry.ShowsMonthGrid)
-        PrintMonth(report, main, m_Settings.UserTitle);
+    DrawMainCalendar(report.Canvas(), main, m_Settings, m_Geometry, rules);
 
     if (m_Geometry.ShowsMinis) {
         TCalendarDrawRecord mini;
         FillMiniRecord(mini, 1.0f);
-        for (const TMiniCalendar& m : m_Geometry.Minis) {
-            mini.Month = m.Month;
-            mini.Year = m.Year;
-            // One screen pixel more to the right and at the bottom, so the outline is not cut.
-            mini.CalendarRect = ToDevice(report, {m.Rect.Left, m.Rect.Top, m.Rect.Right + 1, m.Rect.Bottom + 1}, x, y);
-            PrintMonth(report, mini, QString());
-        }
+        // One screen pixel more to the right and at the bottom, so the outline is not cut.
+        DrawMinis(report.Canvas(), mini, m_Geometry, rules, [&](const TRect& rect) {
+            return ToDevice(report, {rect.Left, rect.Top, rect.Right + 1, rect.Bottom + 1}, x, y);
+        });
     }
 
     // Cell text: recorded at screen size as on the unzoomed screen, then stretched onto paper.

@@ -62,7 +62,7 @@ private slots:
 void TestCalendarDrawing::MonthLeavesItsGeometry()
 {
     TCalendarDrawRecord record = MonthRecord(6, 1997); // June 1997 begins on a Sunday
-    Draw(record, [](QPainter& p, TCalendarDrawRecord& r) { DrawMonth(p, r, QString()); });
+    Draw(record, [](QPainter& p, TCalendarDrawRecord& r) { DrawMonth(p, r, QString(), TCalendarDrawRules::Screen()); });
 
     // Title band: 0.17 x (1029 - 26) = 170 is above the 144 minimum.
     QCOMPARE(record.TitleRect, (TRect{26, 27, 789, 197}));
@@ -86,7 +86,7 @@ void TestCalendarDrawing::CentredNumbersLeaveNoRoomForText()
 {
     TCalendarDrawRecord record = MonthRecord(6, 1997);
     record.NumberPosition = cnpCenter;
-    Draw(record, [](QPainter& p, TCalendarDrawRecord& r) { DrawMonth(p, r, QString()); });
+    Draw(record, [](QPainter& p, TCalendarDrawRecord& r) { DrawMonth(p, r, QString(), TCalendarDrawRules::Screen()); });
     for (const TCellRecord& cell : record.Cells) {
         QVERIFY(cell.Free.IsEmpty());
         QVERIFY(!cell.Whole.IsEmpty()); // still clickable
@@ -117,7 +117,8 @@ void TestCalendarDrawing::CellBorderStylesChooseTheirLines()
     record.CalendarBorder = cbNone;
     record.HeadersBorder = cbNone;
     record.CellBorder = TCalBorderStyle(style);
-    const QImage image = Draw(record, [](QPainter& p, TCalendarDrawRecord& r) { DrawMonth(p, r, QString()); });
+    const QImage image = Draw(
+        record, [](QPainter& p, TCalendarDrawRecord& r) { DrawMonth(p, r, QString(), TCalendarDrawRules::Screen()); });
     QCOMPARE(HasLineAt(image, 229), top);
     QCOMPARE(HasLineAt(image, 229 + 133), inner);
     QCOMPARE(HasLineAt(image, 1029), bottom);
@@ -166,7 +167,8 @@ void TestCalendarDrawing::MonthLinesStopBeforeTheirEndPoint()
     record.CalendarBorder = TCalBorderStyle(calendarBorder);
     record.HeadersBorder = TCalBorderStyle(headersBorder);
     record.CellBorder = TCalBorderStyle(cellBorder);
-    const QImage image = Draw(record, [](QPainter& p, TCalendarDrawRecord& r) { DrawMonth(p, r, QString()); });
+    const QImage image = Draw(
+        record, [](QPainter& p, TCalendarDrawRecord& r) { DrawMonth(p, r, QString(), TCalendarDrawRules::Screen()); });
     const auto at = [](QPoint point) { return QString("%1, %2").arg(point.x()).arg(point.y()); };
     for (const QPoint& point : inked)
         QVERIFY2(image.pixelColor(point) == QColor(Qt::black), qPrintable(at(point)));
@@ -189,7 +191,9 @@ void TestCalendarDrawing::PlannerLinesStayInsideTheOutline()
     TCalendarDrawRecord record = MonthRecord(1, 1997);
     record.Day = 5;
     record.PlannerDays = days;
-    const QImage image = Draw(record, [](QPainter& p, TCalendarDrawRecord& r) { DrawWeekPlanner(p, r, QString()); });
+    const QImage image = Draw(record, [](QPainter& p, TCalendarDrawRecord& r) {
+        DrawWeekPlanner(p, r, QString(), TCalendarDrawRules::Screen());
+    });
     const int top = record.TitleRect.Bottom + 1;
     const int rh = (1029 - top) / (days + 1);
     const int xc = 26 + int(0.15 * (789 - 26));
@@ -253,7 +257,8 @@ void TestCalendarDrawing::PlannerRowsAndLabels()
     QCOMPARE(labels.Upper.last(), QString("Notes"));
     QCOMPARE(labels.Lower.last(), QString());
 
-    Draw(record, [](QPainter& p, TCalendarDrawRecord& r) { DrawWeekPlanner(p, r, QString()); });
+    Draw(record,
+         [](QPainter& p, TCalendarDrawRecord& r) { DrawWeekPlanner(p, r, QString(), TCalendarDrawRules::Screen()); });
     const int top = record.TitleRect.Bottom + 1;
     const int rh = (1029 - top) / 15;
     const int xc = 26 + int(0.15 * (789 - 26));

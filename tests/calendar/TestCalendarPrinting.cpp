@@ -1,15 +1,21 @@
 // Printing months and planners through the print engine into PDF files.
 
 #include "../common/PdfTools.h"
-#include "calendar/CalendarPrinting.h"
+#include "calendar/CalendarDrawing.h"
 #include "print/ReportPrinter.h"
 #include "CalendarFixtures.h"
 
+#include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
+
+TCalendarDrawRules PrinterRules(const TReportPrinter& report)
+{
+    return TCalendarDrawRules::Printer(report.XDPI(), report.YDPI());
+}
 
 // Prints with `print` on a letter page whose calendar rectangle is 0.25 inch inside the paper.
 void PrintOnLetter(const QString& pdf, TCalendarDrawRecord& record,
@@ -47,7 +53,7 @@ void TestCalendarPrinting::MonthPrintsItsTextsAndCells()
     int dpi = 0;
     PrintOnLetter(pdf, record, [&](TReportPrinter& r, TCalendarDrawRecord& rec) {
         dpi = r.YDPI();
-        PrintMonth(r, rec, QString());
+        DrawMonth(r.Canvas(), rec, QString(), PrinterRules(r));
     });
 
     const QString text = PdfText(pdf);
@@ -80,7 +86,9 @@ void TestCalendarPrinting::CentredNumbersLeaveNoRoomOnPaperEither()
     TCalendarDrawRecord record = EnglishMonthRecord(2, 2000);
     record.NumberPosition = cnpCenter;
     const QString pdf = m_Dir.filePath("centred.pdf");
-    PrintOnLetter(pdf, record, [](TReportPrinter& r, TCalendarDrawRecord& rec) { PrintMonth(r, rec, "Leap Year"); });
+    PrintOnLetter(pdf, record, [](TReportPrinter& r, TCalendarDrawRecord& rec) {
+        DrawMonth(r.Canvas(), rec, "Leap Year", PrinterRules(r));
+    });
     for (const TCellRecord& cell : record.Cells)
         QVERIFY(cell.Free.IsEmpty());
     const QString text = PdfText(pdf);
@@ -91,18 +99,15 @@ void TestCalendarPrinting::CentredNumbersLeaveNoRoomOnPaperEither()
 
 void TestCalendarPrinting::LongTextsAreShortenedToFit()
 {
-    const QString pdf = m_Dir.filePath("fit.pdf");
-    TReportPrinter report(pdf);
-    report.OnPrint = [](TReportPrinter& r) {
-        r.SetFont("Arial", 12, false, false, false, Qt::black);
-        const QString text = "A title far too long for its box";
-        const double width = r.TextWidth("A title far");
-        const QString fitted = FitText(r, text, width);
-        QCOMPARE(fitted, QString("A title far"));
-        QVERIFY(FitText(r, text, 0.0).isEmpty());
-        QCOMPARE(FitText(r, text, 100.0), text);
-    };
-    report.Execute();
+    QFont font("Arial");
+    font.setPixelSize(200); // 12 points at 1200 dots per inch
+    const QFontMetricsF metrics(font);
+    const QString text = "A title far too long for its box";
+    const double width = metrics.horizontalAdvance("A title far");
+    QCOMPARE(FitText(metrics, text, width), QString("A title far"));
+    QCOMPARE(FitText(metrics, text, width - 1), QString("A title fa"));
+    QVERIFY(FitText(metrics, text, 0.0).isEmpty());
+    QCOMPARE(FitText(metrics, text, 100 * width), text);
 }
 
 void TestCalendarPrinting::PlannersPrintTheirRows()
@@ -111,7 +116,9 @@ void TestCalendarPrinting::PlannersPrintTheirRows()
     record.Day = 5;
     record.PlannerRows = 15;
     const QString pdf = m_Dir.filePath("day15.pdf");
-    PrintOnLetter(pdf, record, [](TReportPrinter& r, TCalendarDrawRecord& rec) { PrintDayPlanner(r, rec, QString()); });
+    PrintOnLetter(pdf, record, [](TReportPrinter& r, TCalendarDrawRecord& rec) {
+        DrawDayPlanner(r.Canvas(), rec, QString(), PrinterRules(r));
+    });
     const QString text = PdfText(pdf);
     QVERIFY(text.contains("Sunday, January 5, 1997"));
     QVERIFY(text.contains("8:00 AM"));
@@ -125,8 +132,9 @@ void TestCalendarPrinting::PlannersPrintTheirRows()
     TCalendarDrawRecord week = EnglishMonthRecord(12, 1997);
     week.Day = 29;
     const QString weekPdf = m_Dir.filePath("week.pdf");
-    PrintOnLetter(weekPdf, week,
-                  [](TReportPrinter& r, TCalendarDrawRecord& rec) { PrintWeekPlanner(r, rec, QString()); });
+    PrintOnLetter(weekPdf, week, [](TReportPrinter& r, TCalendarDrawRecord& rec) {
+        DrawWeekPlanner(r.Canvas(), rec, QString(), PrinterRules(r));
+    });
     QVERIFY(PdfText(weekPdf).contains("December 29, 1997 - January 4, 1998"));
     QCOMPARE(week.Cells[3].Day, 1);
 }
