@@ -5,6 +5,7 @@
 #include "calendar/PlannerLabels.h"
 #include "CalendarFixtures.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -38,6 +39,24 @@ bool HasLineAt(const QImage& image, int y)
     return true;
 }
 
+// The bounding box of everything not white inside `area`.
+QRect InkIn(const QImage& image, const TRect& area)
+{
+    QRect ink;
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        for (int x = area.Left; x < area.Right; ++x) {
+            if (image.pixelColor(x, y) != QColor(Qt::white))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+QImage DrawMonthWith(TCalendarDrawRecord& record, const TCalendarDrawRules& rules)
+{
+    return Draw(record, [&rules](QPainter& p, TCalendarDrawRecord& r) { DrawMonth(p, r, QString(), rules); });
+}
+
 } // namespace
 
 class TestCalendarDrawing : public QObject {
@@ -52,6 +71,13 @@ private slots:
     void MonthLinesStopBeforeTheirEndPoint();
     void PlannerLinesStayInsideTheOutline_data();
     void PlannerLinesStayInsideTheOutline();
+    void WhiteBackgroundsFilledOrLeftAsPaper_data();
+    void WhiteBackgroundsFilledOrLeftAsPaper();
+    void NumbersAtTopOrInTheMiddle_data();
+    void NumbersAtTopOrInTheMiddle();
+    void NumberedCellsKeepTheirSquare();
+    void EachCellOutlinedOnItsOwn();
+    void BandsFromLineHeight();
     void TitlesFollowOverrideAndYear();
     void WeekPlannerTitles_data();
     void WeekPlannerTitles();
@@ -210,6 +236,117 @@ void TestCalendarDrawing::PlannerLinesStayInsideTheOutline()
     }
     QCOMPARE(image.pixelColor(xc, 1028), black);
     QCOMPARE(image.pixelColor(xc, 1029), white);
+}
+
+// The printer's rules, each switched on alone, work on a screen canvas too: what they change is
+// the layout, not the device.
+void TestCalendarDrawing::WhiteBackgroundsFilledOrLeftAsPaper_data()
+{
+    QTest::addColumn<bool>("whiteIsPaper");
+    QTest::addColumn<int>("background");
+    QTest::addColumn<QColor>("shown");
+    QTest::newRow("white filled") << false << int(clWhite) << QColor(Qt::white);
+    QTest::newRow("white left as paper") << true << int(clWhite) << QColor(Qt::yellow);
+    QTest::newRow("a colour filled") << true << int(clSilver) << QColor(192, 192, 192);
+}
+
+void TestCalendarDrawing::WhiteBackgroundsFilledOrLeftAsPaper()
+{
+    QFETCH(bool, whiteIsPaper);
+    QFETCH(int, background);
+    QFETCH(QColor, shown);
+    TCalendarDrawRules rules = TCalendarDrawRules::Screen();
+    rules.WhiteIsPaper = whiteIsPaper;
+    TCalendarDrawRecord record = MonthRecord(6, 1997);
+    record.BackgroundColor = clYellow; // what the paper shows
+    record.TitleBGColor = TColor(background);
+    record.HeadersBGColor = TColor(background);
+    const QImage month = DrawMonthWith(record, rules);
+    QCOMPARE(month.pixelColor(30, 40), shown); // the title band's corner, clear of the title
+
+    const QImage planner =
+        Draw(record, [&rules](QPainter& p, TCalendarDrawRecord& r) { DrawWeekPlanner(p, r, QString(), rules); });
+    QCOMPARE(planner.pixelColor(28, 1020), shown); // the label column's corner, clear of "Notes"
+}
+
+void TestCalendarDrawing::NumbersAtTopOrInTheMiddle_data()
+{
+    QTest::addColumn<bool>("numbersAtTop");
+    QTest::newRow("in the middle") << false;
+    QTest::newRow("at the top") << true;
+}
+
+void TestCalendarDrawing::NumbersAtTopOrInTheMiddle()
+{
+    QFETCH(bool, numbersAtTop);
+    TCalendarDrawRules rules = TCalendarDrawRules::Screen();
+    rules.NumbersAtTop = numbersAtTop;
+    TCalendarDrawRecord record = MonthRecord(6, 1997);
+    record.NumberPosition = cnpCenter;
+    const QImage image = DrawMonthWith(record, rules);
+    const TRect square = record.Cells[0].Whole; // day 1
+    const QRect ink = InkIn(image, square);
+    QVERIFY(!ink.isEmpty());
+    const int middle = (square.Top + square.Bottom) / 2;
+    if (numbersAtTop) {
+        QVERIFY2(ink.top() < square.Top + 10 && ink.bottom() < middle, qPrintable(QString::number(ink.top())));
+    } else {
+        QVERIFY2(ink.top() < middle && ink.bottom() > middle, qPrintable(QString::number(ink.top())));
+    }
+}
+
+// A number at the upper right narrows its cell on the screen; the printer's rule keeps the whole
+// square for the cell and ends the number 0.05 inch (5 pixels) inside it.
+void TestCalendarDrawing::NumberedCellsKeepTheirSquare()
+{
+    TCalendarDrawRules rules = TCalendarDrawRules::Screen();
+    rules.NumberedCellsKeepSquare = true;
+    TCalendarDrawRecord record = MonthRecord(6, 1997);
+    const QImage image = DrawMonthWith(record, rules);
+    const TRect square{27, 230, 134, 361};
+    QCOMPARE(record.Cells[0].Whole, square);
+    QCOMPARE(record.Cells[0].Free.Left, square.Left);
+    QCOMPARE(record.Cells[0].Free.Right, square.Right);
+    const QRect ink = InkIn(image, square);
+    QVERIFY2(ink.right() < square.Right - 5 && ink.right() > square.Right - 15,
+             qPrintable(QString::number(ink.right())));
+}
+
+// Outlined one by one, the cells close the grid's bottom-right corner, which lines across the
+// grid leave undrawn.
+void TestCalendarDrawing::EachCellOutlinedOnItsOwn()
+{
+    TCalendarDrawRules rules = TCalendarDrawRules::Screen();
+    TCalendarDrawRecord record = MonthRecord(6, 1997);
+    record.CalendarBorder = cbNone;
+    record.HeadersBorder = cbNone;
+    QCOMPARE(DrawMonthWith(record, rules).pixelColor(789, 1029), QColor(Qt::white));
+    rules.OutlineEachCell = true;
+    const QImage outlined = DrawMonthWith(record, rules);
+    QCOMPARE(outlined.pixelColor(789, 1029), QColor(Qt::black));
+    QVERIFY(HasLineAt(outlined, 229 + 133));
+    QCOMPARE(outlined.pixelColor(26 + 109, 700), QColor(Qt::black));
+
+    record.CellBorder = cbNone;
+    const QImage none = DrawMonthWith(record, rules);
+    QVERIFY(!HasLineAt(none, 229 + 133));
+    QCOMPARE(none.pixelColor(26 + 109, 700), QColor(Qt::white));
+}
+
+// Measured by line heights, the header band is 1.5 line heights of the headers font rather than
+// 1.5 em heights, and a cell's text starts a line height and a descent below its top.
+void TestCalendarDrawing::BandsFromLineHeight()
+{
+    TCalendarDrawRules rules = TCalendarDrawRules::Screen();
+    rules.BandsFromLineHeight = true;
+    TCalendarDrawRecord record = MonthRecord(6, 1997);
+    DrawMonthWith(record, rules);
+    const QFontMetricsF headers(ScreenFont(record.HeadersFont));
+    QVERIFY(headers.height() > 21); // the em height of 16 points
+    QCOMPARE(record.DaysHeaderRect.Height(), int(1.5 * headers.height()));
+    const QFontMetricsF cells(ScreenFont(record.CellFont));
+    const TCellRecord& first = record.Cells[0];
+    QCOMPARE(first.Free.Top - first.Whole.Top, int(cells.height() + cells.descent()));
 }
 
 void TestCalendarDrawing::TitlesFollowOverrideAndYear()
