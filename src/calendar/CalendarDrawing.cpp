@@ -37,7 +37,6 @@ public:
     {
     }
 
-    QPainter& Painter() { return m_Painter; }
     const TCalendarDrawRules& Rules() const { return m_Rules; }
 
     // Texts set their font and colour for themselves and leave the painter as it was.
@@ -89,6 +88,8 @@ public:
         if (!(m_Rules.WhiteIsPaper && color == clWhite))
             Fill(rect, color);
     }
+
+    void Border(const TRect& rect, TCalBorderStyle style) { DrawBorder(m_Painter, rect, style); }
 
     // MoveTo (x1, y1), LineTo (x2, y2): the end point stays undrawn.
     void Line(int x1, int y1, int x2, int y2) { DrawLine(m_Painter, {x1, y1}, {x2, y2}); }
@@ -158,11 +159,6 @@ private:
     QColor m_FontColor;
 };
 
-void DrawBorder(TCalendarCanvas& canvas, const TRect& rect, TCalBorderStyle style)
-{
-    DrawBorder(canvas.Painter(), rect, style);
-}
-
 // The height of the day-name band under a month's title, in the headers font.
 int HeadersBandHeight(const TCalendarCanvas& canvas, const TCalendarDrawRecord& record)
 {
@@ -191,7 +187,8 @@ int PlannerTitleBandHeight(const TCalendarCanvas& canvas)
     return canvas.TextHeight();
 }
 
-// The cell lines of a month grid with its top at `top`, `columnWidth` and `rowHeight` apart.
+// The cell lines of the month grid `grid`, whose columns are `columnWidth` and rows `rowHeight`
+// apart: lines across the grid, or each cell outlined on its own.
 void DrawCellLines(TCalendarCanvas& canvas, const TCalendarDrawRecord& record, const TRect& grid, int columnWidth,
                    int rowHeight)
 {
@@ -201,7 +198,7 @@ void DrawCellLines(TCalendarCanvas& canvas, const TCalendarDrawRecord& record, c
             for (int j = 0; j < 7; ++j) {
                 const TRect outline{l + j * columnWidth, dt + i * rowHeight, j == 6 ? r : l + (j + 1) * columnWidth,
                                     i == 5 ? b : dt + (i + 1) * rowHeight};
-                DrawBorder(canvas, outline, record.CellBorder);
+                canvas.Border(outline, record.CellBorder);
             }
         }
         return;
@@ -332,7 +329,7 @@ void DrawMonth(QPainter& painter, TCalendarDrawRecord& record, const QString& ti
     const int hb = ht + HeadersBandHeight(canvas, record);
     record.DaysHeaderRect = {l, ht, r, hb};
     canvas.Fill({l, ht, r, hb + 1}, record.HeadersBGColor);
-    DrawBorder(canvas, record.DaysHeaderRect, record.HeadersBorder);
+    canvas.Border(record.DaysHeaderRect, record.HeadersBorder);
     for (int c = 0; c < 7; ++c) {
         const QString name = record.DayName(DayNameIndexOfColumn(c, record.StartOfWeek));
         canvas.Text({l + c * cw + 1, ht, l + c * cw + cw - 1, hb}, HeaderText(name, record.HeadersStyle),
@@ -364,7 +361,7 @@ void DrawMonth(QPainter& painter, TCalendarDrawRecord& record, const QString& ti
         }
     }
 
-    DrawBorder(canvas, {l, t, r, b}, record.CalendarBorder);
+    canvas.Border({l, t, r, b}, record.CalendarBorder);
 }
 
 int PlannerRowDay(const QString& lowerLabel)
