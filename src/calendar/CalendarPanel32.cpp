@@ -22,6 +22,7 @@
 #include <QPolygon>
 #include <QPicture>
 #include <QScopeGuard>
+#include <QtMath>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -411,24 +412,31 @@ void TCalendarPanel32::DrawCalendar(QImage& image, double plannerStart, TCellOve
     }
 }
 
+QImage TCalendarPanel32::PageImage(qreal ratio, double plannerStart, TCellOverflow overflow)
+{
+    // Drawn in logical pixels: the image's ratio makes each one `ratio` device pixels wide, so
+    // text and pictures get the device's detail while every rectangle stays where it is at 100 %.
+    QImage page(qCeil(width() * ratio), qCeil(height() * ratio), QImage::Format_RGB32);
+    page.setDevicePixelRatio(ratio);
+    page.fill(Qt::white);
+    DrawCalendar(page, plannerStart, overflow);
+    return page;
+}
+
 void TCalendarPanel32::Paint(QPainter& painter)
 {
     if (m_Painting)
         return;
     m_Painting = true;
     // Composed off screen and shown at once, so a half-drawn page never shows.
-    QImage page(size(), QImage::Format_RGB32);
-    page.fill(Qt::white);
-    DrawCalendar(page, m_Settings.StartTime, TCellOverflow::Marked);
-    painter.drawImage(0, 0, page);
+    painter.drawImage(0, 0,
+                      PageImage(painter.device()->devicePixelRatio(), m_Settings.StartTime, TCellOverflow::Marked));
     m_Painting = false;
 }
 
-QImage TCalendarPanel32::RenderToBitmap()
+QImage TCalendarPanel32::RenderToBitmap(qreal ratio)
 {
-    QImage page(size(), QImage::Format_RGB32);
-    page.fill(Qt::white);
-    DrawCalendar(page, 8.0 / 24, TCellOverflow::Unmarked);
+    const QImage page = PageImage(ratio, 8.0 / 24, TCellOverflow::Unmarked);
     update();
     return page;
 }

@@ -143,7 +143,8 @@ public:
     void ResetToDefaults();
 
     // The calendar (without page objects) at the current zoom; day planners start at 8:00 am.
-    QImage RenderToBitmap();
+    // `ratio` device pixels to a pixel: the bitmap export and mvtool draw at 1, tests at others.
+    QImage RenderToBitmap(qreal ratio = 1.0);
     // Prints the page and its objects onto the report's current page, its origin (x, y) inches
     // from the paper's corner, at full size whatever the zoom.
     void PrintPage(TReportPrinter& report, double x, double y);
@@ -198,6 +199,8 @@ private:
     enum class TCellOverflow { Marked, Unmarked };
     // Draws the calendar with its cell texts at the current zoom onto `image`.
     void DrawCalendar(QImage& image, double plannerStart, TCellOverflow overflow);
+    // The page's size in an image of `ratio` device pixels to a pixel, white, then drawn.
+    QImage PageImage(qreal ratio, double plannerStart, TCellOverflow overflow);
     // False when the cell holds more text than shows in `free`.
     bool RenderCellText(QPainter& painter, TWPRtfStorage& cell, const TRect& free);
     void ClickAt(QPoint point);

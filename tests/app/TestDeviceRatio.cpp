@@ -1,0 +1,213 @@
+// The program at the screen's device pixel ratio, run by CTest at QT_SCALE_FACTOR 1, 1.5 and 2:
+// the page and its objects are drawn with the device's detail, while cells, clicks and object
+// bounds keep the logical geometry they have at 100 %.
+
+#include "MainWindowFixture.h"
+#include "app/CalendarMain.h"
+#include "objects/GHandle.h"
+#include "objects/GPLabel.h"
+#include "objects/TickCount.h"
+
+#include <QtMath>
+
+namespace {
+
+// March 2027 starts on a Monday: with weeks from Sunday, day 1 is cell 2.
+constexpr int Month = 3;
+constexpr int Year = 2027;
+
+// The ratio the environment asks for.
+qreal ExpectedRatio()
+{
+    const QString factor = qEnvironmentVariable("QT_SCALE_FACTOR");
+    return factor.isEmpty() ? 1.0 : factor.toDouble();
+}
+
+QImage Rgb(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The share of the column pairs (0, 1), (2, 3), ... whose two columns are alike pixel for pixel:
+// all of them when an image of half the width was stretched to this one.
+double DoubledColumnShare(const QImage& image)
+{
+    const QImage rgb = Rgb(image);
+    int doubled = 0;
+    const int pairs = rgb.width() / 2;
+    for (int x = 0; x + 1 < rgb.width(); x += 2) {
+        bool same = true;
+        for (int y = 0; y < rgb.height() && same; ++y)
+            same = rgb.pixel(x, y) == rgb.pixel(x + 1, y);
+        doubled += same;
+    }
+    return pairs > 0 ? double(doubled) / pairs : 1.0;
+}
+
+// The day cells' whole rectangles as the last drawing of the page left them.
+QList<QRect> CellRects(const TCalendarPanel32& page)
+{
+    QList<QRect> rects;
+    for (int cell = 1; cell <= CellCount; ++cell)
+        rects.append(page.CellRecord(cell).Whole.ToQRect());
+    return rects;
+}
+
+// The program on a March page with a line of text in two cells, at zoom 100 %.
+struct TRatioFixture {
+    TMainWindowFixture F;
+    TCalendarMain* Main = nullptr;
+    quint32 Tick = 100000;
+
+    TRatioFixture()
+    {
+        OverrideTickCount(Tick);
+        const QString file = F.Path("March.MVF");
+        TMainWindowFixture::WriteCalendar(file, Month, Year, 10, "Sharp text 1234");
+        Main = &F.StartOnCalendar(file, 100);
+    }
+    ~TRatioFixture() { OverrideTickCount(0); }
+
+    TCalendarPanel32& Page() const { return F.Page(); }
+    TGHandle& Handle() const { return *Page().SelectionHandle(); }
+
+    void Advance(quint32 ms)
+    {
+        Tick += ms;
+        OverrideTickCount(Tick);
+    }
+
+    // A label placed on the page, not transparent, with a border.
+    TGPLabel& PlaceLabel(const QRect& bounds)
+    {
+        auto* label = new TGPLabel(Main);
+        label->Loaded();
+        label->SetCaption("Label");
+        Page().PlaceObject(*label, bounds);
+        label->SetTransparent(false);
+        label->SetBorderStyle(bsSingle);
+        QCoreApplication::processEvents();
+        return *label;
+    }
+
+    // A drag of the selection handle with the left button by `distance`, from `from` in the
+    // handle's coordinates, after the pointer came to rest there.
+    void DragHandle(QPoint from, QPoint distance)
+    {
+        QMouseEvent hover(QEvent::MouseMove, from, Handle().mapToGlobal(from), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&Handle(), &hover);
+        QTest::mousePress(&Handle(), Qt::LeftButton, {}, from);
+        Advance(500);
+        QTest::mouseMove(&Handle(), from + distance);
+        QTest::mouseRelease(&Handle(), Qt::LeftButton, {}, from + distance);
+        Advance(1000);
+    }
+};
+
+} // namespace
+
+class TestDeviceRatio : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void PageIsDrawnAtTheDeviceRatio();
+    void ClickOpensTheSameCell_data();
+    void ClickOpensTheSameCell();
+    void ObjectsMoveAndResizeToLogicalBounds_data();
+    void ObjectsMoveAndResizeToLogicalBounds();
+};
+
+void TestDeviceRatio::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestDeviceRatio::PageIsDrawnAtTheDeviceRatio()
+{
+    TRatioFixture f;
+    TCalendarPanel32& page = f.Page();
+    const qreal ratio = ExpectedRatio();
+    QCOMPARE(page.devicePixelRatioF(), ratio);
+    // The logical page is the page of 100 %.
+    QCOMPARE(page.size(), QSize(1056, 816));
+
+    const QImage grab = Rgb(page.grab().toImage());
+    QCOMPARE(grab.size(), page.size() * ratio);
+    if (ratio >= 2.0) {
+        // Lines and letters have detail of their own in every device column: a page stretched
+        // from its logical size repeats every column.
+        const double doubled = DoubledColumnShare(grab);
+        QVERIFY2(doubled < 0.9, qPrintable(QString::number(doubled)));
+    }
+    // The page on screen is the page drawn straight into an image of the device's pixels.
+    const QImage direct = Rgb(page.RenderToBitmap(ratio));
+    QCOMPARE(grab, direct.copy(grab.rect()));
+    // The bitmap export stays at one device pixel to a pixel.
+    const QImage bitmap = page.RenderToBitmap();
+    QCOMPARE(bitmap.size(), page.size());
+    QCOMPARE(bitmap.devicePixelRatio(), 1.0);
+}
+
+void TestDeviceRatio::ClickOpensTheSameCell_data()
+{
+    QTest::addColumn<int>("cell");
+    QTest::newRow("first day") << 2;
+    QTest::newRow("with text") << 10;
+    QTest::newRow("middle") << 18;
+    QTest::newRow("last day") << 32;
+}
+
+void TestDeviceRatio::ClickOpensTheSameCell()
+{
+    QFETCH(int, cell);
+    TRatioFixture f;
+    TCalendarPanel32& page = f.Page();
+    // The cells as drawn at one device pixel to a pixel, then as the screen draws them.
+    page.RenderToBitmap(1.0);
+    const QList<QRect> logical = CellRects(page);
+    page.repaint();
+    QCOMPARE(CellRects(page), logical);
+
+    const QRect whole = logical[cell - 1];
+    QTest::mouseClick(&page, Qt::LeftButton, {}, whole.center());
+    QVERIFY(f.Main->EditorActive());
+    QCOMPARE(f.Main->CurrentCell(), cell);
+    // The editor's text area lies on the cell's free area, in logical pixels.
+    const TRect free = page.CellRecord(cell).Free;
+    const QWidget* area = f.F.Editor().viewport();
+    QCOMPARE(QRect(area->mapTo(page.parentWidget(), QPoint(0, 0)) - page.pos(), area->size()),
+             QRect(free.Left, free.Top, free.Width() + 1, free.Height() + 1));
+}
+
+void TestDeviceRatio::ObjectsMoveAndResizeToLogicalBounds_data()
+{
+    QTest::addColumn<bool>("resize");
+    QTest::addColumn<QPoint>("distance");
+    QTest::addColumn<QMargins>("change");
+    QTest::newRow("move") << false << QPoint(37, 23) << QMargins(-37, -23, 37, 23);
+    QTest::newRow("move left up") << false << QPoint(-19, -11) << QMargins(19, 11, -19, -11);
+    // The pointer takes hold of the handle's last pixel, one inside the frame's corner, as at
+    // 100 %: the frame's edges end one pixel short of the distance.
+    QTest::newRow("resize") << true << QPoint(25, 15) << QMargins(0, 0, 24, 14);
+    QTest::newRow("resize smaller") << true << QPoint(-31, -9) << QMargins(0, 0, -32, -10);
+}
+
+void TestDeviceRatio::ObjectsMoveAndResizeToLogicalBounds()
+{
+    QFETCH(bool, resize);
+    QFETCH(QPoint, distance);
+    QFETCH(QMargins, change);
+    TRatioFixture f;
+    TGPLabel& label = f.PlaceLabel(QRect(203, 301, 121, 47));
+    const QRect expected = label.geometry() + change;
+    QTest::mouseClick(&label, Qt::LeftButton, {}, label.rect().center());
+    f.Advance(1000);
+    QCOMPARE(f.Handle().Count(), 1);
+    f.DragHandle(resize ? f.Handle().rect().bottomRight() : f.Handle().rect().center(), distance);
+    QCOMPARE(label.geometry(), expected);
+    QCOMPARE(label.DocumentBounds(), expected);
+}
+
+QTEST_MAIN(TestDeviceRatio)
+#include "TestDeviceRatio.moc"
