@@ -3,6 +3,7 @@
 #include "effects/SuperTextProperties.h"
 #include "objects/FontChoice.h"
 #include "objects/GBasePanel.h"
+#include "platform/Lines.h"
 #include "platform/ScreenPpi.h"
 #include "platform/TextFit.h"
 #include "platformui/UiServices.h"
@@ -547,13 +548,13 @@ void TGSuperText::Draw(QPainter& canvas, QSize size, float zoom, const TSuperTex
     if (!m_ControlTransparent || m_BorderStyle == bsSingle) {
         canvas.setBrush(m_ControlTransparent ? QBrush(Qt::NoBrush) : QBrush(ColorToQColor(m_BGColor)));
         canvas.setPen(m_BorderStyle == bsSingle ? QPen(Qt::black, 1) : QPen(Qt::NoPen));
-        canvas.drawRect(QRect(0, 0, w - 1, h - 1));
+        DrawRectangle(canvas, {0, 0, w, h});
     }
     canvas.setBrush(Qt::NoBrush);
     const QString text = FittedCaption(m_Caption, font, w - e);
     if (text.isEmpty()) {
         canvas.setPen(QPen(Qt::black, 1));
-        canvas.drawRect(QRect(0, 0, w - 1, h - 1));
+        DrawRectangle(canvas, {0, 0, w, h});
         canvas.drawLine(0, 0, w, h);
         canvas.drawLine(w, 0, 0, h);
         canvas.restore();

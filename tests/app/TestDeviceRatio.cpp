@@ -44,6 +44,49 @@ double DoubledColumnShare(const QImage& image)
     return pairs > 0 ? double(doubled) / pairs : 1.0;
 }
 
+// The runs of dark pixels along `line` (horizontal or vertical) of `image`, in the pixels of
+// the line's direction: start and length.
+QList<QPoint> DarkRuns(const QImage& image, QLine line)
+{
+    QList<QPoint> runs;
+    const QPoint step(line.dx() != 0, line.dy() != 0);
+    const int length = std::max(line.dx(), line.dy());
+    for (int i = 0; i < length; ++i) {
+        const QPoint at = line.p1() + step * i;
+        if (qGray(image.pixel(at)) >= 128)
+            continue;
+        if (!runs.isEmpty() && runs.last().x() + runs.last().y() == i)
+            runs.last().ry() += 1;
+        else
+            runs.append({i, 1});
+    }
+    return runs;
+}
+
+// Empty when the lines crossing `line` of `logical` (drawn at one device pixel to a pixel) cross
+// it in `device` (drawn at `ratio`) where they lie and as wide as they are: each dark run within
+// a device pixel of where and how long the ratio makes it. Else what differs.
+QString LinesAtRatio(const QImage& device, const QImage& logical, QLine line, qreal ratio)
+{
+    const QPoint middle(line.dy() != 0, line.dx() != 0); // across the line: its pixels' middle
+    const QLine scaled((QPointF(line.p1()) * ratio + QPointF(middle) * ratio / 2).toPoint(),
+                       (QPointF(line.p2()) * ratio + QPointF(middle) * ratio / 2).toPoint());
+    const QList<QPoint> expected = DarkRuns(Rgb(logical), line);
+    const QList<QPoint> found = DarkRuns(Rgb(device), scaled);
+    const auto text = [](const QList<QPoint>& runs) {
+        QStringList parts;
+        for (const QPoint& run : runs)
+            parts += QString("%1+%2").arg(run.x()).arg(run.y());
+        return parts.join(' ');
+    };
+    bool same = expected.size() == found.size() && !expected.isEmpty();
+    for (int i = 0; same && i < expected.size(); ++i) {
+        same = std::abs(found[i].x() - expected[i].x() * ratio) < 1.0 &&
+               std::abs(found[i].y() - expected[i].y() * ratio) < 1.0;
+    }
+    return same ? QString() : "expected " + text(expected) + " at " + QString::number(ratio) + ", found " + text(found);
+}
+
 // The day cells' whole rectangles as the last drawing of the page left them.
 QList<QRect> CellRects(const TCalendarPanel32& page)
 {
@@ -112,6 +155,7 @@ class TestDeviceRatio : public QObject {
 private slots:
     void initTestCase();
     void PageIsDrawnAtTheDeviceRatio();
+    void LinesKeepTheirWeight();
     void ClickOpensTheSameCell_data();
     void ClickOpensTheSameCell();
     void ObjectsMoveAndResizeToLogicalBounds_data();
@@ -147,6 +191,38 @@ void TestDeviceRatio::PageIsDrawnAtTheDeviceRatio()
     const QImage bitmap = page.RenderToBitmap();
     QCOMPARE(bitmap.size(), page.size());
     QCOMPARE(bitmap.devicePixelRatio(), 1.0);
+}
+
+void TestDeviceRatio::LinesKeepTheirWeight()
+{
+    TRatioFixture f;
+    TCalendarPanel32& page = f.Page();
+    const qreal ratio = page.devicePixelRatioF();
+    const QImage logical = page.RenderToBitmap(1.0);
+    const QImage grab = page.grab().toImage();
+    // Through the third row of cells near its bottom, and down the left of a Monday column,
+    // clear of text: every grid line the scan crosses.
+    const QRect cell = page.CellRecord(16).Whole.ToQRect();
+    const QLine across(0, cell.bottom() - 3, page.width(), cell.bottom() - 3);
+    QVERIFY2(DarkRuns(Rgb(logical), across).size() >= 8, "the scan crosses the columns' lines");
+    QString difference = LinesAtRatio(grab, logical, across, ratio);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    const QLine down(cell.left() + 3, page.CellRecord(2).Whole.Top, cell.left() + 3, page.height());
+    difference = LinesAtRatio(grab, logical, down, ratio);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+    // An object's border: its outermost pixels, on every side.
+    TGPLabel& label = f.PlaceLabel(QRect(203, 301, 121, 47));
+    label.SetBackColor(clWhite);
+    QImage labelLogical(label.size(), QImage::Format_RGB32);
+    label.render(&labelLogical);
+    const QImage labelGrab = label.grab().toImage();
+    const QLine labelAcross(0, 1, label.width(), 1);
+    difference = LinesAtRatio(labelGrab, labelLogical, labelAcross, ratio);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    const QLine labelDown(label.width() - 1, 0, label.width() - 1, label.height());
+    difference = LinesAtRatio(labelGrab, labelLogical, labelDown, ratio);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestDeviceRatio::ClickOpensTheSameCell_data()
