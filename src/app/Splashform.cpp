@@ -3,8 +3,8 @@
 #include "platform/ProgramFolders.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,8 +17,8 @@ TSplashform::TSplashform(QWidget* parent)
 
     auto* logo = new QLabel(this);
     logo->setObjectName("Logo");
-    const QPixmap picture(ResourceFolder() + "logo.svg");
-    logo->setPixmap(picture.scaled(160, 160, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Drawn from the SVG at the screen's device pixels, so that it is sharp at any scaling.
+    logo->setPixmap(QIcon(ResourceFolder() + "logo.svg").pixmap(QSize(160, 160), logo->devicePixelRatioF()));
 
     auto* name = new QLabel("Mervane", this);
     name->setObjectName("NameLabel");

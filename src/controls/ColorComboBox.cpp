@@ -1,7 +1,7 @@
 #include "controls/ColorComboBox.h"
 
-#include <QPainter>
-#include <QPixmap>
+#include "platform/Swatch.h"
+
 #include <iterator>
 
 namespace {
@@ -34,16 +34,6 @@ QString UnnamedColorName(TColor value)
     return index >= 0 && index < int(std::size(SystemColorNames)) ? SystemColorNames[index] : "Custom";
 }
 
-QIcon ListSwatch(TColor value)
-{
-    QPixmap pixmap(16, 12);
-    pixmap.fill(ColorToQColor(value));
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::black);
-    painter.drawRect(0, 0, pixmap.width() - 1, pixmap.height() - 1);
-    return QIcon(pixmap);
-}
-
 } // namespace
 
 TColorComboBox::TColorComboBox(QWidget* parent)
@@ -64,7 +54,7 @@ int TColorComboBox::NamedColorCount() const
 
 void TColorComboBox::AddColorItem(TColor value, const QString& name)
 {
-    addItem(ListSwatch(value), name, QVariant::fromValue(value));
+    addItem(SwatchIcon(ColorToQColor(value), Qt::black, {16, 12}), name, QVariant::fromValue(value));
 }
 
 TColor TColorComboBox::Color() const

@@ -1,24 +1,11 @@
 #include "controls/ColorPaletteButton.h"
 
+#include "platform/Swatch.h"
+
 #include <QGridLayout>
-#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QIcon PaletteSwatch(TColor color)
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(ColorToQColor(color));
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::gray);
-    painter.drawRect(0, 0, 15, 15);
-    return QIcon(pixmap);
-}
-
-} // namespace
 
 const QList<TColor>& TColorPalette::Colors()
 {
@@ -45,7 +32,7 @@ TColorPalette::TColorPalette(QWidget* button)
     for (int i = 0; i < colors.size(); ++i) {
         auto* swatch = new QToolButton(this);
         swatch->setObjectName(QString("Swatch%1").arg(i));
-        swatch->setIcon(PaletteSwatch(colors[i]));
+        swatch->setIcon(SwatchIcon(ColorToQColor(colors[i]), Qt::gray, {16, 16}));
         swatch->setAutoRaise(true);
         swatch->setFixedSize(22, 22);
         const TColor color = colors[i];

@@ -16,6 +16,7 @@ namespace {
 // and shows no icons.
 constexpr qint64 MaxFileSize = qint64(512) << 20;
 constexpr int IconRole = Qt::UserRole + 1;
+constexpr int ShownIconRole = Qt::UserRole + 2;
 
 // Draws a row: the background, then the icon centred in the row's rectangle (halves truncated).
 class TIconDelegate : public QStyledItemDelegate {
@@ -31,10 +32,13 @@ public:
         const QRect r = option.rect;
         const bool selected = option.state & QStyle::State_Selected;
         painter->fillRect(r, selected ? option.palette.highlight() : option.palette.base());
-        const QImage icon = m_List->Icon(index.row());
+        const QImage icon = m_List->ShownIcon(index.row(), painter->device()->devicePixelRatio());
         if (icon.isNull())
             return;
-        painter->drawImage(r.left() + (r.width() - icon.width()) / 2, r.top() + (r.height() - icon.height()) / 2, icon);
+        const QSize size = icon.deviceIndependentSize().toSize();
+        painter->drawImage(
+            QRect(QPoint(r.left() + (r.width() - size.width()) / 2, r.top() + (r.height() - size.height()) / 2), size),
+            icon);
     }
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
@@ -121,6 +125,22 @@ QImage TIconListBox::Icon(int row)
         item->setData(IconRole, kept);
     }
     return kept.value<QImage>();
+}
+
+QImage TIconListBox::ShownIcon(int row, qreal ratio)
+{
+    if (ratio == 1.0)
+        return Icon(row);
+    QListWidgetItem* item = this->item(row);
+    if (!item)
+        return {};
+    QImage shown = item->data(ShownIconRole).value<QImage>();
+    if (shown.isNull() || shown.devicePixelRatio() != ratio) {
+        shown = IconPicture(m_File, row, qRound(SystemIconSize * ratio));
+        shown.setDevicePixelRatio(ratio);
+        item->setData(ShownIconRole, shown);
+    }
+    return shown;
 }
 
 QImage TIconListBox::SelectedIcon()

@@ -36,6 +36,10 @@ public:
     // The picture of row `row`, taken from the file on first request when caching; null when
     // out of range or damaged.
     QImage Icon(int row);
+    // The picture of row `row` as shown on a device of `ratio` device pixels to a pixel: the
+    // file's image that fits the system icon size in device pixels best, so that icons are
+    // sharp at 150 % and 200 % where the file holds larger images. Kept for the last ratio asked.
+    QImage ShownIcon(int row, qreal ratio);
     // The picture a drag carries: that of the selected row.
     QImage SelectedIcon();
 

@@ -4,16 +4,19 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QtMath>
 
 namespace {
 
 int g_ScreenCursor = crDefault;
 
 // A hand drawn on a 32x32 transparent image: palm and thumb, and either one raised finger
-// (pointing) or four bent finger tips (grabbing).
-QPixmap HandImage(bool pointing)
+// (pointing) or four bent finger tips (grabbing). Drawn in those 32 x 32 pixels at `ratio`
+// device pixels to a pixel, so that it is sharp on screens at 150 % or 200 %.
+QPixmap HandImage(bool pointing, qreal ratio)
 {
-    QPixmap image(32, 32);
+    QPixmap image(qCeil(32 * ratio), qCeil(32 * ratio));
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -32,19 +35,29 @@ QPixmap HandImage(bool pointing)
     return image;
 }
 
+// The hand cursor at the highest device pixel ratio of the screens, drawn again only when that
+// changes (a screen added or rescaled); the hot spot is in the hand's 32 x 32 pixels.
+QCursor HandCursor(bool pointing)
+{
+    struct TDrawn {
+        qreal Ratio = 0;
+        QCursor Cursor;
+    };
+    static TDrawn drawn[2];
+    TDrawn& hand = drawn[pointing];
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    if (hand.Ratio != ratio)
+        hand = {ratio, pointing ? QCursor(HandImage(true, ratio), 14, 2) : QCursor(HandImage(false, ratio), 16, 16)};
+    return hand.Cursor;
+}
+
 } // namespace
 
 QCursor CursorFromId(int id)
 {
     switch (id) {
-    case GrabCursor: {
-        static const QCursor grab(HandImage(false), 16, 16);
-        return grab;
-    }
-    case HandPointCursor: {
-        static const QCursor point(HandImage(true), 14, 2);
-        return point;
-    }
+    case GrabCursor: return HandCursor(false);
+    case HandPointCursor: return HandCursor(true);
     case -3: return Qt::CrossCursor;
     case -4: return Qt::IBeamCursor;
     case crSizeNESW: return Qt::SizeBDiagCursor;

@@ -1,12 +1,11 @@
 #include "richtext/WPToolBar.h"
 
+#include "platform/Swatch.h"
 #include "richtext/FontNameBox.h"
 #include "richtext/WPRichText.h"
 
 #include <QActionGroup>
 #include <QComboBox>
-#include <QPainter>
-#include <QPixmap>
 #include <cmath>
 
 namespace {
@@ -16,16 +15,6 @@ const int FontSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 4
 const char* const ColorNames[TWPRichText::TextColorCount] = {"Black",  "Blue",  "Aqua", "Lime",  "Fuchsia", "Red",
                                                              "Yellow", "White", "Navy", "Teal",  "Green",   "Purple",
                                                              "Maroon", "Olive", "Gray", "Silver"};
-
-QIcon Swatch(TColor color)
-{
-    QPixmap pixmap(16, 12);
-    pixmap.fill(ColorToQColor(color));
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::gray);
-    painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
-    return QIcon(pixmap);
-}
 
 } // namespace
 
@@ -51,7 +40,8 @@ TWPToolBar::TWPToolBar(QWidget* parent)
     m_FontColor->setObjectName("FontColor");
     m_FontColor->setToolTip("Text colour");
     for (int i = 0; i < TWPRichText::TextColorCount; ++i)
-        m_FontColor->addItem(Swatch(TWPRichText::TextColor(i)), ColorNames[i], TWPRichText::TextColor(i));
+        m_FontColor->addItem(SwatchIcon(ColorToQColor(TWPRichText::TextColor(i)), Qt::gray, {16, 12}), ColorNames[i],
+                             TWPRichText::TextColor(i));
     addWidget(m_FontColor);
     connect(m_FontColor, &QComboBox::activated, this, &TWPToolBar::ApplyColor);
 

@@ -4,10 +4,20 @@
 
 #include "MainWindowFixture.h"
 #include "app/CalendarMain.h"
+#include "app/FloatingPalette.h"
+#include "controls/ColorComboBox.h"
+#include "controls/ColorPaletteButton.h"
+#include "controls/IconListBox.h"
 #include "objects/GHandle.h"
 #include "objects/GPLabel.h"
+#include "objects/ScreenCursor.h"
 #include "objects/TickCount.h"
+#include "platform/IconLibrary.h"
 
+#include <QBuffer>
+#include <QComboBox>
+#include <QLabel>
+#include <QToolButton>
 #include <QtMath>
 
 namespace {
@@ -87,6 +97,48 @@ QString LinesAtRatio(const QImage& device, const QImage& logical, QLine line, qr
     return same ? QString() : "expected " + text(expected) + " at " + QString::number(ratio) + ", found " + text(found);
 }
 
+// An icon file (.ico) of one icon in two sizes, each image PNG-compressed and of one colour:
+// red at 32 x 32 and blue at 64 x 64, so that the colour shown tells which was drawn.
+QByteArray TwoSizeIcon()
+{
+    QList<QByteArray> images;
+    for (const auto& [size, color] : {std::pair{32, Qt::red}, std::pair{64, Qt::blue}}) {
+        QImage image(size, size, QImage::Format_ARGB32);
+        image.fill(color);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        images.append(png);
+    }
+    QByteArray ico;
+    QDataStream out(&ico, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(images.size());
+    quint32 offset = 6 + 16 * images.size();
+    for (int i = 0; i < images.size(); ++i) {
+        const quint8 size = i == 0 ? 32 : 64;
+        out << size << size << quint8(0) << quint8(0) << quint16(1) << quint16(32) << quint32(images[i].size())
+            << offset;
+        offset += images[i].size();
+    }
+    for (const QByteArray& image : images)
+        out.writeRawData(image.constData(), int(image.size()));
+    return ico;
+}
+
+// The device pixels of `image` in `color`, as a bounding rectangle.
+QRect ColorBounds(const QImage& image, QColor color)
+{
+    const QImage rgb = Rgb(image);
+    QRect bounds;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            if (rgb.pixel(x, y) == color.rgb())
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
 // The day cells' whole rectangles as the last drawing of the page left them.
 QList<QRect> CellRects(const TCalendarPanel32& page)
 {
@@ -160,6 +212,9 @@ private slots:
     void ClickOpensTheSameCell();
     void ObjectsMoveAndResizeToLogicalBounds_data();
     void ObjectsMoveAndResizeToLogicalBounds();
+    void HandCursorsAtTheDeviceRatio();
+    void IconsAtTheDeviceRatio();
+    void IconToolDrawsTheBestSize();
 };
 
 void TestDeviceRatio::initTestCase()
@@ -283,6 +338,95 @@ void TestDeviceRatio::ObjectsMoveAndResizeToLogicalBounds()
     f.DragHandle(resize ? f.Handle().rect().bottomRight() : f.Handle().rect().center(), distance);
     QCOMPARE(label.geometry(), expected);
     QCOMPARE(label.DocumentBounds(), expected);
+}
+
+void TestDeviceRatio::HandCursorsAtTheDeviceRatio()
+{
+    const qreal ratio = ExpectedRatio();
+    // 32 x 32 pixels drawn in device pixels, the hot spot in pixels.
+    for (const auto& [id, hotSpot] :
+         {std::pair{GrabCursor, QPoint(16, 16)}, std::pair{HandPointCursor, QPoint(14, 2)}}) {
+        const QCursor cursor = CursorFromId(id);
+        QCOMPARE(cursor.pixmap().devicePixelRatio(), ratio);
+        QCOMPARE(cursor.pixmap().size(), QSize(qCeil(32 * ratio), qCeil(32 * ratio)));
+        QCOMPARE(cursor.hotSpot(), hotSpot);
+    }
+}
+
+void TestDeviceRatio::IconsAtTheDeviceRatio()
+{
+    TRatioFixture f;
+    const qreal ratio = ExpectedRatio();
+    // Every tool bar picture is drawn at the device's pixels, not stretched from a fixed size.
+    int pictures = 0;
+    for (const QToolButton* button : f.Main->findChildren<QToolButton*>()) {
+        if (button->icon().isNull())
+            continue;
+        ++pictures;
+        const QPixmap shown = button->icon().pixmap(button->iconSize(), ratio);
+        QCOMPARE(shown.devicePixelRatio(), ratio);
+        if (ratio >= 2.0)
+            QVERIFY2(DoubledColumnShare(shown.toImage()) < 1.0, qPrintable(button->objectName()));
+    }
+    QVERIFY(pictures >= 12);
+    // The colour squares of the cell editor's colour list, of colour lists and the palette.
+    auto* fontColor = f.F.Widget<QComboBox>("FontColor");
+    QVERIFY(fontColor->count() > 1);
+    TColorComboBox colorList;
+    QWidget paletteButton;
+    TColorPalette palette(&paletteButton);
+    const auto* paletteSwatch = palette.findChild<QAbstractButton*>("Swatch1");
+    QVERIFY(paletteSwatch);
+    const std::pair<QIcon, QSize> swatches[] = {
+        {fontColor->itemIcon(1), {16, 12}}, {colorList.itemIcon(1), {16, 12}}, {paletteSwatch->icon(), {16, 16}}};
+    for (const auto& [icon, size] : swatches) {
+        const QPixmap shown = icon.pixmap(size, ratio);
+        QCOMPARE(shown.devicePixelRatio(), ratio);
+        // The frame is a pixel wide, in whole device pixels: at 150 % two of them.
+        const QImage image = Rgb(shown.toImage());
+        const int frame = qRound(ratio);
+        const int middle = image.height() / 2;
+        QCOMPARE(image.pixel(frame - 1, middle), image.pixel(0, middle));
+        QVERIFY(image.pixel(frame, middle) != image.pixel(0, middle));
+        QCOMPARE(image.pixel(image.width() - frame, middle), image.pixel(0, middle));
+        QVERIFY(image.pixel(image.width() - frame - 1, middle) != image.pixel(0, middle));
+    }
+    // The program's picture in the About box.
+    QSize logo;
+    qreal logoRatio = 0;
+    f.F.Ui.AnswerDialog([&](QDialog& dialog) {
+        const QPixmap picture = dialog.findChild<QLabel*>("Logo")->pixmap();
+        logo = picture.deviceIndependentSize().toSize();
+        logoRatio = picture.devicePixelRatio();
+        return int(QDialog::Accepted);
+    });
+    f.F.Trigger("About1");
+    QCOMPARE(logoRatio, ratio);
+    QVERIFY(logo.width() == 160 || logo.height() == 160);
+}
+
+void TestDeviceRatio::IconToolDrawsTheBestSize()
+{
+    TRatioFixture f;
+    const qreal ratio = ExpectedRatio();
+    // The icon tool draws each icon from the file's image that fits its device pixels best:
+    // the 32 x 32 image at 100 %, the 64 x 64 one (scaled down where needed) above, always
+    // the system icon size in pixels.
+    const QString file = f.F.Path("two sizes.ico");
+    QFile ico(file);
+    QVERIFY(ico.open(QIODevice::WriteOnly));
+    ico.write(TwoSizeIcon());
+    ico.close();
+    TIconListBox& list = f.F.Forms->IconTool.IconListBox();
+    list.SetFileName(file);
+    QCOMPARE(list.count(), 1);
+    const QImage grab = list.viewport()->grab().toImage();
+    const QColor drawn = ratio > 1.0 ? Qt::blue : Qt::red;
+    const QRect bounds = ColorBounds(grab, drawn);
+    QCOMPARE(bounds.size(), QSize(SystemIconSize, SystemIconSize) * ratio);
+    QVERIFY(ColorBounds(grab, ratio > 1.0 ? Qt::red : Qt::blue).isEmpty());
+    // A dragged icon stays the system icon size at every ratio.
+    QCOMPARE(list.Icon(0).size(), QSize(SystemIconSize, SystemIconSize));
 }
 
 QTEST_MAIN(TestDeviceRatio)
