@@ -5,10 +5,16 @@
 #include "MainWindowFixture.h"
 #include "app/CalendarMain.h"
 #include "app/FloatingPalette.h"
+#include "effects/GFlatCalendar.h"
+#include "effects/GSuperText.h"
 #include "controls/ColorComboBox.h"
 #include "controls/ColorPaletteButton.h"
 #include "controls/IconListBox.h"
 #include "objects/GHandle.h"
+#include "objects/GImage.h"
+#include "objects/GPRichBaseLabel.h"
+#include "imaging/Picture.h"
+#include "richtext/WPRtfText.h"
 #include "objects/GPLabel.h"
 #include "objects/ScreenCursor.h"
 #include "objects/TickCount.h"
@@ -210,6 +216,8 @@ private slots:
     void LinesKeepTheirWeight();
     void ClickOpensTheSameCell_data();
     void ClickOpensTheSameCell();
+    void ObjectsAreDrawnAtTheDeviceRatio_data();
+    void ObjectsAreDrawnAtTheDeviceRatio();
     void ObjectsMoveAndResizeToLogicalBounds_data();
     void ObjectsMoveAndResizeToLogicalBounds();
     void HandCursorsAtTheDeviceRatio();
@@ -309,6 +317,62 @@ void TestDeviceRatio::ClickOpensTheSameCell()
     const QWidget* area = f.F.Editor().viewport();
     QCOMPARE(QRect(area->mapTo(page.parentWidget(), QPoint(0, 0)) - page.pos(), area->size()),
              QRect(free.Left, free.Top, free.Width() + 1, free.Height() + 1));
+}
+
+using TMakeObject = std::function<TGGraphicControl*(TCalendarMain&)>;
+Q_DECLARE_METATYPE(TMakeObject)
+
+void TestDeviceRatio::ObjectsAreDrawnAtTheDeviceRatio_data()
+{
+    QTest::addColumn<TMakeObject>("make");
+    QTest::newRow("label") << TMakeObject([](TCalendarMain& main) {
+        auto* label = new TGPLabel(&main);
+        label->SetCaption("Label 1234");
+        return label;
+    });
+    QTest::newRow("rich-text label") << TMakeObject([](TCalendarMain& main) {
+        auto* label = new TGPRichBaseLabel(&main);
+        TWPRtfText text;
+        text.SetRtf("{\\rtf1 Rich text 1234}");
+        label->SetRTFText(text);
+        return label;
+    });
+    QTest::newRow("special-effects text") << TMakeObject([](TCalendarMain& main) {
+        TGSuperText* text = TGSuperText::CreateForTool(&main);
+        text->SetCaption("Effects");
+        return text;
+    });
+    QTest::newRow("mini calendar") << TMakeObject([](TCalendarMain& main) { return new TGFlatCalendar(&main); });
+    QTest::newRow("picture") << TMakeObject([](TCalendarMain& main) {
+        // Stripes one pixel wide, twice the box's width: shown with every device pixel there is.
+        QImage stripes(320, 160, QImage::Format_RGB32);
+        for (int x = 0; x < stripes.width(); ++x)
+            for (int y = 0; y < stripes.height(); ++y)
+                stripes.setPixel(x, y, x % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        auto* image = new TGImage(&main);
+        image->SetPicture(TPicture::FromImage(stripes));
+        image->SetStretch(true);
+        return image;
+    });
+}
+
+void TestDeviceRatio::ObjectsAreDrawnAtTheDeviceRatio()
+{
+    QFETCH(TMakeObject, make);
+    TRatioFixture f;
+    const qreal ratio = ExpectedRatio();
+    TGGraphicControl* object = make(*f.Main);
+    object->Loaded();
+    f.Page().PlaceObject(*object, QRect(203, 301, 160, 80));
+    QCoreApplication::processEvents();
+    QCOMPARE(object->geometry().topLeft(), QPoint(203, 301));
+    const QImage grab = object->grab().toImage();
+    QCOMPARE(grab.size(), object->size() * ratio);
+    if (ratio >= 2.0) {
+        // Detail in every device column: nothing stretched from an image of the object's size.
+        const double doubled = DoubledColumnShare(grab);
+        QVERIFY2(doubled < 0.9, qPrintable(QString::number(doubled)));
+    }
 }
 
 void TestDeviceRatio::ObjectsMoveAndResizeToLogicalBounds_data()
