@@ -10,15 +10,16 @@ namespace {
 constexpr int RowHeight = 16;
 constexpr int CheckSize = 16;
 
-QImage CheckPicture(const QColor& mark)
+// A check mark in the CheckSize square at `corner`, drawn straight onto the row so that it is as
+// sharp as the screen's pixels allow.
+void DrawCheckMark(QPainter& painter, QPoint corner, const QColor& mark)
 {
-    QImage picture(CheckSize, CheckSize, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
+    painter.save();
+    painter.translate(corner);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(mark, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(QPolygonF({QPointF(3.5, 8.5), QPointF(6.5, 11.5), QPointF(12.5, 4.5)}));
-    return picture;
+    painter.restore();
 }
 
 class TTickRowDelegate : public QStyledItemDelegate {
@@ -36,10 +37,10 @@ public:
         painter->save();
         painter->fillRect(r, focus ? QColor(Qt::black) : option.palette.color(QPalette::Base));
         if (m_List.IsTicked(index.row()))
-            painter->drawImage(r.topLeft(), focus ? m_List.RevCheckBmp() : m_List.CheckBmp());
+            DrawCheckMark(*painter, r.topLeft(), focus ? Qt::white : Qt::black);
         painter->setPen(focus ? Qt::white : Qt::black);
         painter->setFont(option.font);
-        const QRect textArea = r.adjusted(m_List.CheckBmp().width() + 5, 0, 0, 0);
+        const QRect textArea = r.adjusted(CheckSize + 5, 0, 0, 0);
         painter->drawText(textArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                           RecordDisplayText(index.data().toString()));
         painter->restore();
@@ -58,8 +59,6 @@ private:
 
 TRecordTickList::TRecordTickList(QWidget* parent)
     : QListWidget(parent)
-    , m_CheckBmp(CheckPicture(Qt::black))
-    , m_RevCheckBmp(CheckPicture(Qt::white))
 {
     setFont(QFont("Arial", 9));
     setSelectionMode(QAbstractItemView::MultiSelection);

@@ -19,6 +19,7 @@
 #include "objects/ScreenCursor.h"
 #include "objects/TickCount.h"
 #include "platform/IconLibrary.h"
+#include "recurring/RecordTickList.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -223,6 +224,7 @@ private slots:
     void HandCursorsAtTheDeviceRatio();
     void IconsAtTheDeviceRatio();
     void IconToolDrawsTheBestSize();
+    void TickListChecksAtTheDeviceRatio();
 };
 
 void TestDeviceRatio::initTestCase()
@@ -491,6 +493,21 @@ void TestDeviceRatio::IconToolDrawsTheBestSize()
     QVERIFY(ColorBounds(grab, ratio > 1.0 ? Qt::red : Qt::blue).isEmpty());
     // A dragged icon stays the system icon size at every ratio.
     QCOMPARE(list.Icon(0).size(), QSize(SystemIconSize, SystemIconSize));
+}
+
+void TestDeviceRatio::TickListChecksAtTheDeviceRatio()
+{
+    const qreal ratio = ExpectedRatio();
+    TRecordTickList list;
+    list.resize(200, 100);
+    list.SetRecords({"Holiday", "Birthday"});
+    list.SetTicked(1, true);
+    const QRect row = list.visualItemRect(list.item(1));
+    const QImage grab = Rgb(list.viewport()->grab().toImage());
+    const QImage mark = grab.copy(QRectF(QPointF(row.topLeft()) * ratio, QSizeF(16, 16) * ratio).toRect());
+    // The mark's stroke, 2.2 pixels wide, covers whole device pixels along its middle: a mark
+    // stretched from a 16 x 16 picture is blurred there and has none.
+    QVERIFY(ColorBounds(mark, Qt::black).isValid());
 }
 
 QTEST_MAIN(TestDeviceRatio)
