@@ -1,5 +1,6 @@
 // mvemojiicons: draws the pictures of the shipped icon libraries from the Noto Color Emoji font
-// and writes each as an icon file (32 x 32 and 16 x 16, 32-bit colour with an alpha channel).
+// and writes each as an icon file (32 x 32, 16 x 16, and 64 x 64 for screens at 150 % and 200 %;
+// 32-bit colour with an alpha channel).
 //   mvemojiicons LIST.txt FOLDER
 // Each line of the list is a code point in hex (several for a sequence, joined with "+") and a
 // name; lines starting with "#" are comments. The icons are written as FOLDER/NN-name.ico.
@@ -137,7 +138,7 @@ int main(int argc, char* argv[])
                             .arg(lineNumber)
                             .arg(match.captured(1)));
         QSaveFile file(folder.filePath(QString("%1-%2.ico").arg(++number, 2, 10, QChar('0')).arg(match.captured(2))));
-        const QByteArray icon = IconFileOf({large, DrawEmoji(emoji, 16)});
+        const QByteArray icon = IconFileOf({large, DrawEmoji(emoji, 16), DrawEmoji(emoji, 64)});
         if (!file.open(QIODevice::WriteOnly) || file.write(icon) != icon.size() || !file.commit())
             return Fail(file.fileName() + ": " + file.errorString());
     }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -498,6 +499,14 @@ void TestIconLibrary::ShippedLibrariesHoldTheirIcons()
         QVERIFY2(!seen.contains(picture), qPrintable(QString("icon %1 repeats an earlier one").arg(index)));
         seen.append(picture);
         QCOMPARE(IconPicture(file, index, 16).size(), QSize(16, 16));
+        // A picture of its own for screens of two device pixels to a pixel.
+        QByteArray icon = IconFile(file, index);
+        QBuffer buffer(&icon);
+        QImageReader reader(&buffer, "ICO");
+        QList<QSize> sizes;
+        for (int image = 0; image < reader.imageCount() && reader.jumpToImage(image); ++image)
+            sizes.append(reader.size());
+        QVERIFY2(sizes.contains(QSize(64, 64)), qPrintable(QString("icon %1").arg(index)));
     }
 }
 
