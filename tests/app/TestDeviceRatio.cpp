@@ -82,7 +82,8 @@ QList<QPoint> DarkRuns(const QImage& image, QLine line)
 
 // Empty when the lines crossing `line` of `logical` (drawn at one device pixel to a pixel) cross
 // it in `device` (drawn at `ratio`) where they lie and as wide as they are: each dark run within
-// a device pixel of where and how long the ratio makes it. Else what differs.
+// a device pixel of where and how long the ratio makes it, and one-pixel lines all equally wide.
+// Else what differs.
 QString LinesAtRatio(const QImage& device, const QImage& logical, QLine line, qreal ratio)
 {
     const QPoint middle(line.dy() != 0, line.dx() != 0); // across the line: its pixels' middle
@@ -96,10 +97,12 @@ QString LinesAtRatio(const QImage& device, const QImage& logical, QLine line, qr
             parts += QString("%1+%2").arg(run.x()).arg(run.y());
         return parts.join(' ');
     };
+    // A line one pixel wide is the whole number of device pixels nearest to a pixel, everywhere.
+    const int weight = std::max(1, qRound(ratio));
     bool same = expected.size() == found.size() && !expected.isEmpty();
     for (int i = 0; same && i < expected.size(); ++i) {
         same = std::abs(found[i].x() - expected[i].x() * ratio) < 1.0 &&
-               std::abs(found[i].y() - expected[i].y() * ratio) < 1.0;
+               (expected[i].y() == 1 ? found[i].y() == weight : std::abs(found[i].y() - expected[i].y() * ratio) < 1.0);
     }
     return same ? QString() : "expected " + text(expected) + " at " + QString::number(ratio) + ", found " + text(found);
 }
@@ -265,14 +268,15 @@ void TestDeviceRatio::LinesKeepTheirWeight()
     const qreal ratio = page.devicePixelRatioF();
     const QImage logical = page.RenderToBitmap(1.0);
     const QImage grab = page.grab().toImage();
-    // Through the third row of cells near its bottom, and down the left of a Monday column,
-    // clear of text: every grid line the scan crosses.
+    // Through the third row of cells near its bottom, and down the left of a Monday column from
+    // just below the day names' line (which at 150 % reaches a device pixel into the first row),
+    // clear of text: every grid line the scans cross.
     const QRect cell = page.CellRecord(16).Whole.ToQRect();
     const QLine across(0, cell.bottom() - 3, page.width(), cell.bottom() - 3);
     QVERIFY2(DarkRuns(Rgb(logical), across).size() >= 8, "the scan crosses the columns' lines");
     QString difference = LinesAtRatio(grab, logical, across, ratio);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
-    const QLine down(cell.left() + 3, page.CellRecord(2).Whole.Top, cell.left() + 3, page.height());
+    const QLine down(cell.left() + 3, page.CellRecord(2).Whole.Top + 2, cell.left() + 3, page.height());
     difference = LinesAtRatio(grab, logical, down, ratio);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 
