@@ -35,8 +35,16 @@ QPixmap HandImage(bool pointing, qreal ratio)
     return image;
 }
 
+// The hot spot `spot` (in the hand's 32 x 32 pixels) as the platform takes it for a picture of
+// `ratio` device pixels to a pixel: X11 takes it in the picture's device pixels (Qt passes it on
+// unscaled; measured under Xvfb at QT_SCALE_FACTOR=2), the other platforms in pixels.
+QPoint HotSpot(QPoint spot, qreal ratio)
+{
+    return QGuiApplication::platformName() == "xcb" ? (QPointF(spot) * ratio).toPoint() : spot;
+}
+
 // The hand cursor at the highest device pixel ratio of the screens, drawn again only when that
-// changes (a screen added or rescaled); the hot spot is in the hand's 32 x 32 pixels.
+// changes (a screen added or rescaled).
 QCursor HandCursor(bool pointing)
 {
     struct TDrawn {
@@ -46,8 +54,10 @@ QCursor HandCursor(bool pointing)
     static TDrawn drawn[2];
     TDrawn& hand = drawn[pointing];
     const qreal ratio = qGuiApp->devicePixelRatio();
-    if (hand.Ratio != ratio)
-        hand = {ratio, pointing ? QCursor(HandImage(true, ratio), 14, 2) : QCursor(HandImage(false, ratio), 16, 16)};
+    if (hand.Ratio != ratio) {
+        const QPoint spot = HotSpot(pointing ? QPoint(14, 2) : QPoint(16, 16), ratio);
+        hand = {ratio, QCursor(HandImage(pointing, ratio), spot.x(), spot.y())};
+    }
     return hand.Cursor;
 }
 
