@@ -3,7 +3,9 @@
 
 #include "../common/PdfTools.h"
 #include "tools/CalendarJson.h"
+#include "tools/CalendarFile.h"
 #include "tools/CalendarRenderer.h"
+#include "tools/ToolPage.h"
 
 #include <QDir>
 #include <QImage>
@@ -114,26 +116,26 @@ void TestLayoutImages::LayoutDrawsAsBefore()
     const QString file = m_Dir.filePath(layout + ".MVF");
     TCalendarJson::Build(QJsonDocument::fromJson(json.readAll()).object(), file);
 
+    // Read and drawn as mvtool render reads and draws it, without writing the images to files.
+    TToolPage page;
+    TCalendarFile::Load(page, file);
     const struct {
-        QString Output;
-        float Zoom;
-        QString Kept;
+        const char* Name;
+        QImage Drawn;
     } images[] = {
-        {"screen-100.png", 1.0f, layout + "-screen-100.png"},
-        {"screen-60.png", 0.6f, layout + "-screen-60.png"},
-        {"bitmap.bmp", 1.0f, layout + "-bitmap.png"},
+        {"-screen-100.png", TCalendarRenderer::ScreenImage(page, 1.0f)},
+        {"-bitmap.png", TCalendarRenderer::Bitmap(page, 1.0f)},
+        {"-screen-60.png", TCalendarRenderer::ScreenImage(page, 0.6f)},
     };
     for (const auto& image : images) {
-        const QString drawn = m_Dir.filePath(image.Output);
-        TCalendarRenderer::Render(file, drawn, image.Zoom);
-        const QImage kept(Fixture(image.Kept));
-        QVERIFY2(!kept.isNull(), qPrintable(image.Kept));
-        const QString difference = ImageDifference(QImage(drawn), kept);
-        QVERIFY2(difference.isEmpty(), qPrintable(image.Output + ": " + difference));
+        const QImage kept(Fixture(layout + image.Name));
+        QVERIFY2(!kept.isNull(), image.Name);
+        const QString difference = ImageDifference(image.Drawn, kept);
+        QVERIFY2(difference.isEmpty(), qPrintable(image.Name + (": " + difference)));
     }
 
     const QString pdf = m_Dir.filePath("page.pdf");
-    TCalendarRenderer::Render(file, pdf, 1.0f);
+    TCalendarRenderer::PrintPdf(page, pdf);
     const QList<TPdfWord> kept = KeptWords(Fixture(layout + "-pdf-words.txt"));
     QVERIFY(!kept.isEmpty());
     QCOMPARE(WordLines(PdfWords(pdf)), WordLines(kept));

@@ -128,6 +128,8 @@ double Share(const QRect& rect, const Pick& pick, const Found& found)
     return picked == 0 ? 1.0 : double(hits) / picked;
 }
 
+} // namespace
+
 // The page drawn on one medium, without the object and with it.
 struct TDrawnPage {
     QImage Bare;
@@ -151,8 +153,6 @@ struct TDrawnPage {
             [&other](int x, int y) { return DarkNear(other.WithObject, x, y, 2); });
     }
 };
-
-} // namespace
 
 class TestObjectPrinting : public QObject {
     Q_OBJECT
