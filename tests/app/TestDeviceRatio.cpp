@@ -2,6 +2,7 @@
 // the page and its objects are drawn with the device's detail, while cells, clicks and object
 // bounds keep the logical geometry they have at 100 %.
 
+#include "HandleDrag.h"
 #include "MainWindowFixture.h"
 #include "app/CalendarMain.h"
 #include "app/FloatingPalette.h"
@@ -17,7 +18,6 @@
 #include "richtext/WPRtfText.h"
 #include "objects/GPLabel.h"
 #include "objects/ScreenCursor.h"
-#include "objects/TickCount.h"
 #include "platform/IconLibrary.h"
 #include "recurring/RecordTickList.h"
 
@@ -162,25 +162,19 @@ QList<QRect> CellRects(const TCalendarPanel32& page)
 struct TRatioFixture {
     TMainWindowFixture F;
     TCalendarMain* Main = nullptr;
-    quint32 Tick = 100000;
+    TTestClock Clock;
 
     TRatioFixture()
     {
-        OverrideTickCount(Tick);
         const QString file = F.Path("March.MVF");
         TMainWindowFixture::WriteCalendar(file, Month, Year, 10, "Sharp text 1234");
         Main = &F.StartOnCalendar(file, 100);
     }
-    ~TRatioFixture() { OverrideTickCount(0); }
 
     TCalendarPanel32& Page() const { return F.Page(); }
     TGHandle& Handle() const { return *Page().SelectionHandle(); }
 
-    void Advance(quint32 ms)
-    {
-        Tick += ms;
-        OverrideTickCount(Tick);
-    }
+    void Advance(quint32 ms) { Clock.Advance(ms); }
 
     // A label placed on the page, not transparent, with a border.
     TGPLabel& PlaceLabel(const QRect& bounds)
@@ -195,19 +189,7 @@ struct TRatioFixture {
         return *label;
     }
 
-    // A drag of the selection handle with the left button by `distance`, from `from` in the
-    // handle's coordinates, after the pointer came to rest there.
-    void DragHandle(QPoint from, QPoint distance)
-    {
-        QMouseEvent hover(QEvent::MouseMove, from, Handle().mapToGlobal(from), Qt::NoButton, Qt::NoButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(&Handle(), &hover);
-        QTest::mousePress(&Handle(), Qt::LeftButton, {}, from);
-        Advance(500);
-        QTest::mouseMove(&Handle(), from + distance);
-        QTest::mouseRelease(&Handle(), Qt::LeftButton, {}, from + distance);
-        Advance(1000);
-    }
+    void DragHandle(QPoint from, QPoint distance) { DragSelectionHandle(Handle(), Clock, from, distance); }
 };
 
 } // namespace

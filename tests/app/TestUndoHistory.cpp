@@ -2,6 +2,7 @@
 // that undo takes back and redo makes again, byte for byte; the Edit menu and the tool bar name
 // the step; the modified state follows the history; steps that fail add nothing.
 
+#include "HandleDrag.h"
 #include "MainWindowFixture.h"
 #include "app/CalendarDocument.h"
 #include "app/CalendarMain.h"
@@ -13,7 +14,6 @@
 #include "objects/GImageBrowser.h"
 #include "objects/GPLabel.h"
 #include "objects/GPRichBaseLabel.h"
-#include "objects/TickCount.h"
 #include "recurring/RecordTickList.h"
 #include "recurring/RecurringDatesFile.h"
 #include "recurring/RecurringRecord.h"
@@ -65,11 +65,10 @@ struct TUndoFixture {
     TGPRichBaseLabel* Rich = nullptr;
     TGSuperText* Super = nullptr;
     TGFlatCalendar* Mini = nullptr;
-    quint32 Tick = 100000;
+    TTestClock Clock;
 
     TUndoFixture()
     {
-        OverrideTickCount(Tick);
         const QString file = F.Path("March.MVF");
         TMainWindowFixture::WriteCalendar(file, Month, Year, 3, "first");
         Main = &F.StartOnCalendar(file, 100);
@@ -87,7 +86,6 @@ struct TUndoFixture {
         QCoreApplication::processEvents();
         Main->Document().ResetHistory();
     }
-    ~TUndoFixture() { OverrideTickCount(0); }
 
     TCalendarPanel32& Page() const { return F.Page(); }
     QUndoStack& History() const { return Main->Document().History(); }
@@ -108,11 +106,7 @@ struct TUndoFixture {
         Page().SetCellRtf(cell, storage);
     }
 
-    void Advance(quint32 ms)
-    {
-        Tick += ms;
-        OverrideTickCount(Tick);
-    }
+    void Advance(quint32 ms) { Clock.Advance(ms); }
 
     // A click on the middle of `object`: it alone is selected.
     void Select(TGGraphicControl& object, Qt::KeyboardModifiers modifiers = {})
@@ -145,20 +139,7 @@ struct TUndoFixture {
     }
     void RunObjectMenu(TGGraphicControl& object, const QString& caption) { RunMenu(object.ObjectMenu(), caption); }
 
-    // A drag of the selection handle with the left button by `distance`, from `from` in the
-    // handle's coordinates.
-    void DragHandle(QPoint from, QPoint distance)
-    {
-        // The pointer comes over the handle first: where it rests chooses moving or resizing.
-        QMouseEvent hover(QEvent::MouseMove, from, Handle().mapToGlobal(from), Qt::NoButton, Qt::NoButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(&Handle(), &hover);
-        QTest::mousePress(&Handle(), Qt::LeftButton, {}, from);
-        Advance(500);
-        QTest::mouseMove(&Handle(), from + distance);
-        QTest::mouseRelease(&Handle(), Qt::LeftButton, {}, from + distance);
-        Advance(1000);
-    }
+    void DragHandle(QPoint from, QPoint distance) { DragSelectionHandle(Handle(), Clock, from, distance); }
 
     // Chooses `name` of the data folder in the next picture browser.
     void AnswerBrowser(const QString& name)
