@@ -15,8 +15,9 @@ packages=(
   icoutils fonts-noto-color-emoji libwine
 )
 
-# One query for all of them: a package that is not installed prints no "ok installed" line.
-installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null | awk '/ ok installed$/ {print $1}')
+# One query for all of them: a package that is not installed prints no "ok installed" line. The
+# query fails for a package dpkg has never heard of (a fresh machine), which only means missing.
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null | awk '/ ok installed$/ {print $1}' || true)
 missing=()
 for p in "${packages[@]}"; do
   grep -qx "$p" <<<"$installed" || missing+=("$p")
