@@ -7,6 +7,7 @@
 #include "platform/Rect.h"
 #include "stream/Font.h"
 
+#include <QDate>
 #include <QStringList>
 #include <array>
 
@@ -20,16 +21,17 @@ struct TDrawFont {
 
 struct TCellRecord {
     TRect Whole; // the clickable area
-    int Day = 0; // 0: the square shows no day
+    int Day = 0; // the day of month of Date; 0: the square shows no day
     TRect Free;  // where the cell's text goes; empty when there is no room
+    QDate Date;  // the date the cell shows; invalid when none
 
     // A month-grid cell: numbers at the upper right leave the square below a band of
     // `numberBand` for text; centred numbers leave no room at all.
-    static TCellRecord MonthCell(const TRect& square, int day, bool upperRight, int numberBand)
+    static TCellRecord MonthCell(const TRect& square, const QDate& date, bool upperRight, int numberBand)
     {
         TRect free = square;
         free.Top += numberBand;
-        return {square, day, upperRight ? free : TRect()};
+        return {square, date.isValid() ? date.day() : 0, upperRight ? free : TRect(), date};
     }
 };
 

@@ -357,18 +357,12 @@ void DrawMonth(QPainter& painter, TCalendarDrawRecord& record, const QString& ti
                 square = DrawUpperRightNumber(canvas, square, number);
             else if (n > 0)
                 canvas.Text(square, number, TPlace::Middle, centredNumberDown);
-            record.Cells[7 * i + j] = TCellRecord::MonthCell(square, n, upperRight, numberBand);
+            const QDate date = n > 0 ? QDate(record.Year, record.Month, n) : QDate();
+            record.Cells[7 * i + j] = TCellRecord::MonthCell(square, date, upperRight, numberBand);
         }
     }
 
     canvas.Border({l, t, r, b}, record.CalendarBorder);
-}
-
-int PlannerRowDay(const QString& lowerLabel)
-{
-    bool ok = false;
-    const int day = lowerLabel.left(2).trimmed().toInt(&ok);
-    return ok ? day : 0;
 }
 
 void DrawPlannerRows(QPainter& painter, TCalendarDrawRecord& record, int rowCount, const TPlannerLabels& labels,
@@ -412,7 +406,8 @@ void DrawPlannerRows(QPainter& painter, TCalendarDrawRecord& record, int rowCoun
         cell.Free = {xc + inset, top + rh * k + inset, r - inset,
                      k == rowCount - 1 ? b - inset : top + rh * (k + 1) - inset};
         cell.Whole = cell.Free;
-        cell.Day = PlannerRowDay(labels.Lower.value(k));
+        cell.Date = labels.Dates.value(k);
+        cell.Day = cell.Date.isValid() ? cell.Date.day() : 0;
     }
 }
 

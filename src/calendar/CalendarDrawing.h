@@ -63,9 +63,6 @@ void DrawPlannerRows(QPainter& canvas, TCalendarDrawRecord& record, int rowCount
 // The month title: the override, else month name with or without the year.
 QString MonthTitle(const TCalendarDrawRecord& record, const QString& titleOverride);
 
-// The day number a planner row carries: the integer of its date label's first two characters.
-int PlannerRowDay(const QString& lowerLabel);
-
 // A font of the record as drawn on the screen.
 QFont ScreenFont(const TDrawFont& font);
 

@@ -230,6 +230,30 @@ int TCalendarPanel32::CellOfDay(int day) const
     return -1;
 }
 
+QDate TCalendarPanel32::DateOfCell(int index) const
+{
+    return index >= 1 && index <= CellCount ? m_Main.Cells[index - 1].Date : QDate();
+}
+
+int TCalendarPanel32::CellOfDate(const QDate& date) const
+{
+    for (int i = 0; i < CellCount; ++i) {
+        if (date.isValid() && m_Main.Cells[i].Date == date)
+            return i + 1;
+    }
+    return -1;
+}
+
+QList<QDate> TCalendarPanel32::DatesShown() const
+{
+    QList<QDate> dates;
+    for (const TCellRecord& cell : m_Main.Cells) {
+        if (cell.Date.isValid())
+            dates += cell.Date;
+    }
+    return dates;
+}
+
 int TCalendarPanel32::CellAtPoint(int x, int y) const
 {
     for (int i = 0; i < CellCount; ++i) {

@@ -119,6 +119,13 @@ public:
     void SetCellRtf(int index, const TWPRtfStorage& text);
     int DayOfCell(int index) const;
     int CellOfDay(int day) const;
+    // The dates the cells show, as the page last drew them: a planner that starts on 28 March
+    // shows 28 March to 10 April. An invalid date for a cell that shows none; -1 for a date no
+    // cell shows.
+    QDate DateOfCell(int index) const;
+    int CellOfDate(const QDate& date) const;
+    // Every date the page shows, in cell order.
+    QList<QDate> DatesShown() const;
     int CellAtPoint(int x, int y) const;
     bool IsPointInCell(int x, int y) const;
     void FireCellEventAtPoint(int x, int y);

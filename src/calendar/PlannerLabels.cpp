@@ -32,9 +32,11 @@ TPlannerLabels WeekPlannerLabels(const TCalendarDrawRecord& record, const QStrin
         const QDate date = first.addDays(k);
         labels.Upper += HeaderText(record.DayName(date.dayOfWeek() % 7 + 1), record.HeadersStyle);
         labels.Lower += QString("%1 %2").arg(date.day()).arg(record.MonthName(date.month()).left(3));
+        labels.Dates += date;
     }
     labels.Upper += "Notes";
     labels.Lower += QString();
+    labels.Dates += QDate();
     return labels;
 }
 

@@ -4,10 +4,13 @@
 
 #include "calendar/CalendarDrawRecord.h"
 
+#include <QDate>
+
 struct TPlannerLabels {
     QString Title;
-    QStringList Upper; // day names or times
-    QStringList Lower; // dates, or empty
+    QStringList Upper;  // day names or times
+    QStringList Lower;  // dates, or empty
+    QList<QDate> Dates; // the date of each row; invalid for hours and notes
 };
 
 // loWeek / lo2Week: one row per day from the record's date, then "Notes".

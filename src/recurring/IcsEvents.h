@@ -24,6 +24,7 @@ struct TIcsEntry {
 
 struct TIcsRead {
     QList<TIcsEntry> Entries; // by date, then time (all-day first), then file order
+    QStringList Skipped;      // events left out, each named with the reason, in file order
     QString Error;            // empty when read
 
     bool Ok() const { return Error.isEmpty(); }

@@ -10,7 +10,7 @@
 #include "tools/PropertyJson.h"
 #include "tools/PublishedSettings.h"
 #include "tools/RichTextJson.h"
-#include "tools/ToolPage.h"
+#include "calendar/DetachedPage.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -271,13 +271,13 @@ TCalendarFileFormat TCalendarJson::JsonToPage(const QJsonObject& json, TCalendar
 
 QJsonObject TCalendarJson::Info(const QString& fileName)
 {
-    TToolPage page;
+    TDetachedPage page;
     const TCalendarFileHeader header = TCalendarFile::Load(page, fileName);
     return PageToJson(page, header);
 }
 
 void TCalendarJson::Build(const QJsonObject& json, const QString& fileName)
 {
-    TToolPage page;
+    TDetachedPage page;
     TCalendarFile::Save(page, JsonToPage(json, page), fileName);
 }

@@ -4,7 +4,7 @@
 #include "calendar/CalendarPanel32.h"
 #include "platform/MervaneError.h"
 #include "tools/CalendarFile.h"
-#include "tools/ToolPage.h"
+#include "calendar/DetachedPage.h"
 
 #include <QFileInfo>
 
@@ -41,7 +41,7 @@ TObjectsLeftOut TCalendarRenderer::Render(const QString& fileName, const QString
     if (kind == "pdf" && zoom != 1)
         throw EMervaneError("--zoom: a PDF is printed at full size");
 
-    TToolPage page;
+    TDetachedPage page;
     TCalendarFile::Load(page, fileName);
     if (kind == "png")
         SaveImageFile(ScreenImage(page, zoom), outFile, "png");

@@ -1,5 +1,7 @@
 #include "tools/MvTool.h"
 
+#include "calendar/CalendarOutput.h"
+#include "calendar/DetachedPage.h"
 #include "objects/GBasePanel.h"
 #include "platform/MervaneError.h"
 #include "recurring/HolidayCatalogue.h"
@@ -7,10 +9,12 @@
 #include "tools/CalendarFile.h"
 #include "tools/CalendarJson.h"
 #include "tools/CalendarRenderer.h"
-#include "tools/CalendarYear.h"
-#include "tools/ToolPage.h"
+#include "year/YearPages.h"
 
+#include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QtGlobal>
 #include <QTextStream>
@@ -33,11 +37,13 @@ const char* const UsageTemplate =
     "                               .bmp as \"Save As Bitmap\" writes it, .pdf as printed;\n"
     "                               Z is the zoom of .png and .bmp, 0.2 to 1.0 (default 1.0)\n"
     "  year SOURCE YEAR OUT.pdf [--from MONTH] [--months N] [--recurring FILE]\n"
-    "       [--events FILE.ics]... [--png DIR]\n"
+    "       [--events FILE.ics]... [--png DIR] [--no-objects]\n"
     "                               one printed page per month (12 from January by\n"
-    "                               default) with the look of SOURCE (.MVS or .MVF), the\n"
-    "                               days filled from the recurring dates file (the user's\n"
-    "                               MVRECUR.DAX when it exists) and from iCalendar files;\n"
+    "                               default) with the look of SOURCE (.MVS or .MVF) and\n"
+    "                               its objects (none with --no-objects), the days filled\n"
+    "                               from the recurring dates file (the user's MVRECUR.DAX\n"
+    "                               when it exists) and from iCalendar files; events that\n"
+    "                               cannot be placed are named on standard error;\n"
     "                               --png also writes DIR/YYYY-MM.png per month\n"
     "  holidays COUNTRY             print a country's holidays as recurring dates, the\n"
     "                               lines of MVRECUR.DAX in its encoding:\n"
@@ -88,7 +94,7 @@ void WarnObjectsLeftOut(const QString& fileName, const TObjectsLeftOut& leftOut,
 
 int Info(const QString& fileName, QTextStream& out, QTextStream& err)
 {
-    TToolPage page;
+    TDetachedPage page;
     const TCalendarFileHeader header = TCalendarFile::Load(page, fileName);
     out << QJsonDocument(TCalendarJson::PageToJson(page, header)).toJson(QJsonDocument::Indented);
     WarnObjectsLeftOut(fileName, TObjectsLeftOut::Of(page), err);
@@ -139,11 +145,18 @@ std::optional<int> Number(const QString& text)
 int Year(const QStringList& arguments, QTextStream& err)
 {
     TYearJob job;
+    std::optional<QString> recurringFile;
+    QString pngFolder;
+    bool keepObjects = true;
     QStringList positional;
     for (qsizetype k = 0; k < arguments.size(); ++k) {
         const QString& argument = arguments[k];
         if (!argument.startsWith("--")) {
             positional += argument;
+            continue;
+        }
+        if (argument == "--no-objects") {
+            keepObjects = false;
             continue;
         }
         if (k + 1 >= arguments.size())
@@ -155,11 +168,11 @@ int Year(const QStringList& arguments, QTextStream& err)
                 return UsageError(err, argument + " needs a whole number");
             (argument == "--from" ? job.FromMonth : job.Months) = *number;
         } else if (argument == "--recurring") {
-            job.RecurringFile = value;
+            recurringFile = value;
         } else if (argument == "--events") {
             job.EventFiles += value;
         } else if (argument == "--png") {
-            job.PngFolder = value;
+            pngFolder = value;
         } else {
             return UsageError(err, QString("year: unknown option '%1'").arg(argument));
         }
@@ -169,17 +182,41 @@ int Year(const QStringList& arguments, QTextStream& err)
     const std::optional<int> year = Number(positional[1]);
     if (!year)
         return UsageError(err, "YEAR needs a whole number, such as 2027");
-    job.Source = positional[0];
     job.Year = *year;
-    job.PdfFile = positional[2];
-    std::function<void(const QString&)> progress;
+    const QString pdfFile = positional[2];
+    if (QFileInfo(pdfFile).suffix().toLower() != "pdf")
+        throw EMervaneError(QString("%1: expected an output file ending in .pdf").arg(pdfFile));
+    if (!pngFolder.isEmpty() && !QFileInfo(pngFolder).isDir())
+        throw EMervaneError(QString("--png: %1 is not a folder").arg(pngFolder));
+    // Without --recurring, the user's recurring dates when there are any.
+    const QString usersDates = RecurringDatesFileName();
+    job.RecurringFile = recurringFile.value_or(QFileInfo::exists(usersDates) ? usersDates : QString());
+
+    TDetachedPage design;
+    TCalendarFile::Load(design, positional[0]);
+    job.Design = design.Snapshot();
+    if (!keepObjects)
+        job.Design.Objects.clear();
+    const TYearPages pages(job);
+    for (const QString& skipped : pages.Skipped())
+        err << "Left out: " << skipped << "\n";
+    TYearProgress progress;
     if (isatty(fileno(stderr))) {
-        progress = [&err](const QString& line) {
+        progress = [&err](int, int, const QString& line) {
             err << line << "\n";
             err.flush();
+            return true;
         };
     }
-    TCalendarYear::Make(job, progress);
+    pages.SavePdf(pdfFile, progress);
+    for (int k = 0; k < pages.Count() && !pngFolder.isEmpty(); ++k) {
+        TDetachedPage page;
+        pages.Prepare(page, k);
+        const QDate month = QDate(job.Year, job.FromMonth, 1).addMonths(k);
+        const QString png = QDir(pngFolder).filePath(
+            QString("%1-%2.png").arg(month.year(), 4, 10, QChar('0')).arg(month.month(), 2, 10, QChar('0')));
+        SaveImageFile(TCalendarRenderer::ScreenImage(page, 1.0f), png, "png");
+    }
     return 0;
 }
 

@@ -7,7 +7,7 @@
 #include "ToolFixtures.h"
 #include "tools/CalendarFile.h"
 #include "tools/CalendarRenderer.h"
-#include "tools/ToolPage.h"
+#include "calendar/DetachedPage.h"
 #include "recurring/RecurringRecord.h"
 #include "recurring/RecurringDatesFile.h"
 
@@ -101,10 +101,10 @@ private:
 void TestCalendarYear::initTestCase()
 {
     QVERIFY(m_Dir.isValid());
-    TToolPage style;
+    TDetachedPage style;
     TCalendarFile::Save(style, TCalendarFileFormat::StyleSheet, Path("look.MVS"));
 
-    TToolPage calendar;
+    TDetachedPage calendar;
     calendar.SetMainCalYear(2027);
     calendar.SetMainCalMonth(1);
     TCalendarRenderer::ScreenImage(calendar, 0.2f);

@@ -5,7 +5,7 @@
 #include "tools/CalendarJson.h"
 #include "tools/CalendarFile.h"
 #include "tools/CalendarRenderer.h"
-#include "tools/ToolPage.h"
+#include "calendar/DetachedPage.h"
 
 #include <QDir>
 #include <QImage>
@@ -117,7 +117,7 @@ void TestLayoutImages::LayoutDrawsAsBefore()
     TCalendarJson::Build(QJsonDocument::fromJson(json.readAll()).object(), file);
 
     // Read and drawn as mvtool render reads and draws it, without writing the images to files.
-    TToolPage page;
+    TDetachedPage page;
     TCalendarFile::Load(page, file);
     const struct {
         const char* Name;

@@ -9,7 +9,7 @@
 #include "objects/GImage.h"
 #include "objects/GPRichBaseLabel.h"
 #include "tools/CalendarRenderer.h"
-#include "tools/ToolPage.h"
+#include "calendar/DetachedPage.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
@@ -176,7 +176,7 @@ private:
 void TestObjectPrinting::initTestCase()
 {
     QVERIFY(m_Dir.isValid());
-    TToolPage page;
+    TDetachedPage page;
     SetUpPage(page);
     m_Screen.Bare = ScreenImage(page);
     m_Printed.Bare = PrintedImage(page, m_Dir.filePath("bare.pdf"));
@@ -237,7 +237,7 @@ void TestObjectPrinting::ObjectPrintsAsItShows()
     QFETCH(bool, transparent);
     QFETCH(bool, border);
     QFETCH(QString, word);
-    TToolPage page;
+    TDetachedPage page;
     SetUpPage(page);
     const QRect bounds = AddObject(page, TObjectKind(kind), transparent, border)->geometry();
     const QString pdf = m_Dir.filePath("page.pdf");

@@ -9,7 +9,7 @@
 #include "tools/CalendarFile.h"
 #include "tools/CalendarJson.h"
 #include "tools/CalendarRenderer.h"
-#include "tools/ToolPage.h"
+#include "calendar/DetachedPage.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -156,7 +156,7 @@ void TestRichLabelFiles::InfoThenBuildGivesTheSameBytes()
 
 void TestRichLabelFiles::ReadAndWrittenBackByteIdentical()
 {
-    TToolPage page;
+    TDetachedPage page;
     TCalendarFile::Load(page, m_File);
     QCOMPARE(page.Objects().size(), 1);
     QVERIFY(page.ObjectsLeftOut().isEmpty());
@@ -180,7 +180,7 @@ void TestRichLabelFiles::DrawnWhereThePageShowsIt()
     const QImage screen = QImage(png).convertToFormat(QImage::Format_RGB32);
 
     // Where the page puts the label at this zoom (its own geometry, rounded as objects zoom).
-    TToolPage page;
+    TDetachedPage page;
     TCalendarFile::Load(page, m_File);
     page.SetZoom(zoom);
     const QRect label = page.Objects().first()->geometry();
