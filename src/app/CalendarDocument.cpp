@@ -30,6 +30,18 @@ namespace {
 const QString CalendarFilter = "Calendar File|*.MVF";
 const QString IcsFilter = "iCalendar File|*.ics";
 
+// The first day of each month the page shows a date of, in order.
+QList<QDate> MonthsShown(const TCalendarPanel32& page)
+{
+    QList<QDate> months;
+    for (const QDate& date : page.DatesShown()) {
+        const QDate month(date.year(), date.month(), 1);
+        if (!months.contains(month))
+            months += month;
+    }
+    return months;
+}
+
 } // namespace
 
 TCalendarDocument::TCalendarDocument(TComponent* objectOwner, QWidget* pageParent)
@@ -488,7 +500,7 @@ void TCalendarDocument::ClearAllCellContents()
     RecordStep("Clear All Cells");
 }
 
-void TCalendarDocument::FillWithRecurringDates(const TPutTextOnDay& puttextOnDay)
+void TCalendarDocument::FillWithRecurringDates(const TWriteToDate& write)
 {
     const QString fileName = RecurringDatesFileName();
     if (!QFileInfo::exists(fileName))
@@ -498,11 +510,13 @@ void TCalendarDocument::FillWithRecurringDates(const TPutTextOnDay& puttextOnDay
         ShowInfo("Unable to read " + fileName + ".\r" + read.Error);
         return;
     }
-    const int month = m_Page->MainCalMonth();
-    const int year = m_Page->MainCalYear();
+    const QList<QDate> months = MonthsShown(*m_Page);
     QStringList offered;
     for (const QString& record : read.Records) {
-        if (OfferedInMonth(record, year, month))
+        const bool inAMonth = std::any_of(months.begin(), months.end(), [&](const QDate& month) {
+            return OfferedInMonth(record, month.year(), month.month());
+        });
+        if (inAMonth)
             offered += record;
     }
     if (offered.isEmpty()) {
@@ -515,14 +529,16 @@ void TCalendarDocument::FillWithRecurringDates(const TPutTextOnDay& puttextOnDay
     if (UiServices().ExecDialog(dialog) != QDialog::Accepted)
         return;
     for (const QString& record : dialog.List().TickedRecords()) {
-        const TRecurringFill fill = FillOfRecord(record, year, month);
-        for (const int day : fill.Days)
-            puttextOnDay(day, fill.Text);
+        for (const QDate& month : months) {
+            const TRecurringFill fill = FillOfRecord(record, month.year(), month.month());
+            for (const int day : fill.Days)
+                write(QDate(month.year(), month.month(), day), fill.Text, false);
+        }
     }
     RecordStep("Fill Calendar");
 }
 
-void TCalendarDocument::ImportIcsEvents(const TPutTextOnDay& puttextOnDay)
+void TCalendarDocument::ImportIcsEvents(const TWriteToDate& write)
 {
     TFileDialogRequest request;
     request.Title = "Import Events";
@@ -532,17 +548,34 @@ void TCalendarDocument::ImportIcsEvents(const TPutTextOnDay& puttextOnDay)
     const QString fileName = UiServices().GetOpenFileName(request);
     if (fileName.isEmpty())
         return;
-    const QDate first(m_Page->MainCalYear(), m_Page->MainCalMonth(), 1);
-    const TIcsRead read = ReadIcsFile(fileName, first, first.addDays(first.daysInMonth() - 1));
+    const QList<QDate> shown = m_Page->DatesShown();
+    if (shown.isEmpty())
+        return;
+    const auto [first, last] = std::minmax_element(shown.begin(), shown.end());
+    const TIcsRead read = ReadIcsFile(fileName, *first, *last);
     if (!read.Ok()) {
         ShowInfo(read.Error);
         return;
     }
-    if (read.Entries.isEmpty()) {
-        ShowInfo("No events of " + QFileInfo(fileName).fileName() + " fall in the current month");
+    const QString name = QFileInfo(fileName).fileName();
+    if (read.Entries.isEmpty() && read.Skipped.isEmpty()) {
+        ShowInfo("No events of " + name + " fall on the days of the current page");
         return;
     }
-    for (const TIcsEntry& entry : read.Entries)
-        puttextOnDay(entry.Date.day(), IcsEntryText(entry));
-    RecordStep("Import Events");
+    int written = 0;
+    int alreadyThere = 0;
+    for (const TIcsEntry& entry : read.Entries) {
+        const TCellWrite result = write(entry.Date, IcsEntryText(entry), true);
+        written += result == TCellWrite::Written;
+        alreadyThere += result == TCellWrite::AlreadyThere;
+    }
+    if (written > 0)
+        RecordStep("Import Events");
+    QString report = QString("Events of %1\rWritten: %2\rSkipped, already in the calendar: %3")
+                         .arg(name)
+                         .arg(written)
+                         .arg(alreadyThere);
+    if (!read.Skipped.isEmpty())
+        report += QString("\rSkipped, cannot be placed: %1\r%2").arg(read.Skipped.size()).arg(read.Skipped.join("\r"));
+    ShowInfo(report);
 }

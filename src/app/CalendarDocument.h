@@ -24,6 +24,7 @@
 
 #include "calendar/PageSnapshot.h"
 
+#include <QDate>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -38,6 +39,9 @@ class TCalendarPanel32;
 class TComponent;
 class TReportPrinter;
 struct TPrinterMargins;
+
+// What became of a text written into the cell of a date.
+enum class TCellWrite { Written, AlreadyThere, NotShown };
 
 class TCalendarDocument : public QObject {
     Q_OBJECT
@@ -133,17 +137,20 @@ public:
     void SaveAsBitmap();
     void SaveAsPdf();
 
-    // Writes `text` into the day cell that shows `day`; false when no cell shows it.
-    using TPutTextOnDay = std::function<bool(int day, const QString& text)>;
+    // Writes `text` as a paragraph after the text of the day cell that shows `date`; with
+    // `unlessThere`, not when the cell holds a paragraph of that text already.
+    using TWriteToDate = std::function<TCellWrite(const QDate& date, const QString& text, bool unlessThere)>;
     // Fill Calendar with Recurring Dates: offers the records of the recurring dates file that can
-    // fall in the page's month, and writes each one the user keeps ticked into the cells of its
-    // days through `puttextOnDay`, after the text they hold. Nothing happens without the file.
-    void FillWithRecurringDates(const TPutTextOnDay& puttextOnDay);
-    // Import Events (.ics): asks for an iCalendar file and writes the events that fall in the
-    // page's month into the cells of their days through `puttextOnDay`, after the text they
-    // hold, in the order of their times. A file that cannot be read is reported and nothing is
-    // written.
-    void ImportIcsEvents(const TPutTextOnDay& puttextOnDay);
+    // fall on the dates the page shows (a planner may show the days of two months), and writes
+    // each one the user keeps ticked into the cells of its dates through `write`. Nothing happens
+    // without the file.
+    void FillWithRecurringDates(const TWriteToDate& write);
+    // Import Events (.ics): asks for an iCalendar file and writes the events that fall on the
+    // dates the page shows into the cells of their dates through `write`, in the order of their
+    // times, an event already in its cell not again; then says how many were written and how
+    // many skipped, and names the events that could not be placed. A file that cannot be read
+    // is reported and nothing is written.
+    void ImportIcsEvents(const TWriteToDate& write);
 
 signals:
     // Once per change of the modified state.

@@ -32,6 +32,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScrollArea>
+#include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
@@ -84,6 +85,16 @@ const QString WebsiteAddress = "https://www.mervane.example/";
 QImage DraggedPicture(const QMimeData* mime)
 {
     return mime && mime->hasImage() ? qvariant_cast<QImage>(mime->imageData()) : QImage();
+}
+
+// Whether one of the paragraphs of `cell` reads `text`.
+bool HoldsParagraph(const TWPRtfStorage& cell, const QString& text)
+{
+    for (QTextBlock block = cell.RtfText().Document().begin(); block.isValid(); block = block.next()) {
+        if (block.text() == text)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -656,7 +667,9 @@ void TCalendarMain::mnuFillCalendarwithRecurringDatesClick()
 {
     if (m_Preferences.IconToolVisible)
         ShowIconTool(false);
-    m_Document->FillWithRecurringDates([this](int d, const QString& text) { return PuttextOnDay(d, text); });
+    m_Document->FillWithRecurringDates([this](const QDate& date, const QString& text, bool unlessThere) {
+        return WriteToDate(date, text, unlessThere);
+    });
     if (m_Preferences.IconToolVisible)
         ShowIconTool(true);
     SetButtons();
@@ -664,7 +677,9 @@ void TCalendarMain::mnuFillCalendarwithRecurringDatesClick()
 
 void TCalendarMain::mnuImportEventsClick()
 {
-    m_Document->ImportIcsEvents([this](int d, const QString& text) { return PuttextOnDay(d, text); });
+    m_Document->ImportIcsEvents([this](const QDate& date, const QString& text, bool unlessThere) {
+        return WriteToDate(date, text, unlessThere);
+    });
     SetButtons();
 }
 
@@ -893,8 +908,8 @@ void TCalendarMain::WPRichText1Change()
 
 QString TCalendarMain::EditedDayName() const
 {
-    return QString::number(m_CalendarPanel->DayOfCell(m_CurrentCell)) + " " +
-           m_CalendarPanel->GetMonthName(m_CalendarPanel->MainCalMonth());
+    const QDate date = m_CalendarPanel->DateOfCell(m_CurrentCell);
+    return QString::number(date.day()) + " " + m_CalendarPanel->GetMonthName(date.month());
 }
 
 void TCalendarMain::CommitEditorText(const QString& name)
@@ -919,12 +934,15 @@ void TCalendarMain::DoSaveRichtext()
     m_CalendarPanel->update();
 }
 
-bool TCalendarMain::PuttextOnDay(int d, const QString& text)
+TCellWrite TCalendarMain::WriteToDate(const QDate& date, const QString& text, bool unlessThere)
 {
     const int current = m_CurrentCell;
     DoSaveRichtext();
-    const int cell = m_CalendarPanel->CellOfDay(d);
-    if (cell >= 1) {
+    const int cell = m_CalendarPanel->CellOfDate(date);
+    TCellWrite result = cell >= 1 ? TCellWrite::Written : TCellWrite::NotShown;
+    if (cell >= 1 && unlessThere && HoldsParagraph(*m_CalendarPanel->GetCellRtf(cell), text))
+        result = TCellWrite::AlreadyThere;
+    if (result == TCellWrite::Written) {
         // The hidden editor is the work area: the new paragraph is made as typing makes it.
         TWPRichText& editor = *m_WPRichText1;
         editor.SetText(m_CalendarPanel->GetCellRtf(cell)->RtfText());
@@ -944,7 +962,7 @@ bool TCalendarMain::PuttextOnDay(int d, const QString& text)
     // Also when no cell shows the day, so that the editor stays where the user left it.
     if (current > 0)
         m_CalendarPanel->FireCellEvent(current);
-    return cell >= 1;
+    return result;
 }
 
 // The page raises this after every creation attempt, also when its tool placed nothing; a

@@ -25,6 +25,7 @@ class QMenu;
 class QScrollArea;
 class QToolButton;
 class TCalendarDocument;
+enum class TCellWrite;
 class TCalendarPanel32;
 class TFloatingPalette;
 class TMRUFileList;
@@ -86,7 +87,7 @@ public:
     // attributes the cell's text starts with (the default editor font in an empty cell); the cell
     // editor, closed meanwhile, opens again on the cell it was last opened on. False when no
     // cell shows `d`.
-    bool PuttextOnDay(int d, const QString& text);
+    TCellWrite WriteToDate(const QDate& date, const QString& text, bool unlessThere);
 
     void SetModified(bool value);
     void SetButtons();

@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarDates.h"
 #include "calendar/CalendarDrawing.h"
+#include "calendar/PlannerLabels.h"
 #include "effects/GFlatCalendar.h"
 #include "effects/GSuperText.h"
 #include "objects/GGraphicControl.h"
@@ -246,11 +247,20 @@ int TCalendarPanel32::CellOfDate(const QDate& date) const
 
 QList<QDate> TCalendarPanel32::DatesShown() const
 {
-    QList<QDate> dates;
-    for (const TCellRecord& cell : m_Main.Cells) {
-        if (cell.Date.isValid())
-            dates += cell.Date;
+    const int month = m_Settings.MainCalMonth;
+    const int year = m_Settings.MainCalYear;
+    int days = 0;
+    QDate first;
+    if (m_Settings.CalendarLayout == loWeek || m_Settings.CalendarLayout == lo2Week) {
+        first = QDate(year, month, ValidDay(m_Settings.MainCalDay, month, year));
+        days = m_Settings.CalendarLayout == lo2Week ? 14 : 7;
+    } else if (m_Geometry.ShowsMonthGrid && !m_Geometry.IsPlanner) {
+        first = QDate(year, month, 1);
+        days = first.daysInMonth();
     }
+    QList<QDate> dates;
+    for (int k = 0; k < days; ++k)
+        dates += first.addDays(k);
     return dates;
 }
 

@@ -124,7 +124,8 @@ public:
     // cell shows.
     QDate DateOfCell(int index) const;
     int CellOfDate(const QDate& date) const;
-    // Every date the page shows, in cell order.
+    // Every date the page's day cells show, in order, drawn or not: the days of the month
+    // grid, of the week planners; none on the day planners, whose rows are hours.
     QList<QDate> DatesShown() const;
     int CellAtPoint(int x, int y) const;
     bool IsPointInCell(int x, int y) const;

@@ -6,9 +6,12 @@
 #include "MainWindowFixture.h"
 
 #include "app/CalendarMain.h"
+#include "recurring/RecurringDatesFile.h"
+#include "recurring/RecurringRecord.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPushButton>
 
 namespace {
 
@@ -38,6 +41,7 @@ private slots:
     void EditorNeverOpensOnACellThePageDoesNotShow();
     void SavedMonthShowsEachFixtureInItsCells_data();
     void SavedMonthShowsEachFixtureInItsCells();
+    void TwoWeekPlannerTakesEachEventOnItsOwnDate();
 };
 
 void TestIcsImportMain::ImportWritesTheMonthsEventsAndKeepsTheEditor()
@@ -69,7 +73,8 @@ void TestIcsImportMain::ImportWritesTheMonthsEventsAndKeepsTheEditor()
 
     f.Ui.AnswerFileName(ics);
     f.Trigger("mnuImportEvents");
-    QVERIFY(f.Ui.Messages.isEmpty());
+    QCOMPARE(f.Ui.Messages.size(), 1);
+    QCOMPARE(f.Ui.Messages[0].Text, "Events of events.ics\rWritten: 5\rSkipped, already in the calendar: 0");
     QStringList expected;
     for (int day = 1; day <= 28; ++day)
         expected += QString::number(day) + ": ";
@@ -85,11 +90,18 @@ void TestIcsImportMain::ImportWritesTheMonthsEventsAndKeepsTheEditor()
     QCOMPARE(f.Editor().Text().Document().toPlainText(), "typed");
     QVERIFY(main.Modified());
 
+    // The same file again writes nothing twice.
+    f.Ui.AnswerFileName(ics);
+    f.Trigger("mnuImportEvents");
+    QCOMPARE(f.Ui.Messages.size(), 2);
+    QCOMPARE(f.Ui.Messages[1].Text, "Events of events.ics\rWritten: 0\rSkipped, already in the calendar: 5");
+    QCOMPARE(CellsOfMonth(page), expected);
+
     // Cancelling the file dialog changes nothing.
     f.Ui.AnswerFileName("");
     f.Trigger("mnuImportEvents");
     QCOMPARE(CellsOfMonth(page), expected);
-    QVERIFY(f.Ui.Messages.isEmpty());
+    QCOMPARE(f.Ui.Messages.size(), 2);
     QVERIFY(f.Ui.Unexpected.isEmpty());
 }
 
@@ -119,7 +131,7 @@ void TestIcsImportMain::DamagedFileWritesNothing()
     f.Ui.AnswerFileName(ics);
     f.Trigger("mnuImportEvents");
     QCOMPARE(f.Ui.Messages.size(), 2);
-    QCOMPARE(f.Ui.Messages[1].Text, "No events of damaged.ics fall in the current month");
+    QCOMPARE(f.Ui.Messages[1].Text, "No events of damaged.ics fall on the days of the current page");
     QVERIFY(!main.Modified());
     QVERIFY(f.Ui.Unexpected.isEmpty());
 }
@@ -166,7 +178,9 @@ void TestIcsImportMain::SavedMonthShowsEachFixtureInItsCells()
     TCalendarMain& main = f.Start(file);
     f.Ui.AnswerFileName(QFINDTESTDATA("../recurring/ics/" + fixture));
     f.Trigger("mnuImportEvents");
-    QVERIFY(f.Ui.Messages.isEmpty());
+    QCOMPARE(f.Ui.Messages.size(), 1);
+    QVERIFY2(f.Ui.Messages[0].Text.contains(QString("\rWritten: %1\r").arg(filled.size())),
+             qPrintable(f.Ui.Messages[0].Text));
     f.Trigger("mnuSave");
     QVERIFY(!main.Modified());
 
@@ -223,6 +237,75 @@ void TestIcsImportMain::EditorNeverOpensOnACellThePageDoesNotShow()
                                                      .arg(f.Editor().y())
                                                      .arg(f.Editor().width())
                                                      .arg(f.Editor().height())));
+}
+
+// "date: lines" of every date the page shows that holds text.
+QStringList FilledDates(const TCalendarPanel32& page)
+{
+    QStringList filled;
+    for (const QDate& date : page.DatesShown()) {
+        const QStringList lines = TMainWindowFixture::CellLines(page, page.CellOfDate(date));
+        if (!lines.join("").isEmpty())
+            filled += date.toString(Qt::ISODate) + ": " + lines.join(" | ");
+    }
+    return filled;
+}
+
+// A two-week planner from 28 March 2025 shows the days of two months: each event lands on the
+// cell of its own date, once however often the file is imported, and a recurring date of
+// 3 April fills 3 April only (not the 3rd of the page's first month).
+void TestIcsImportMain::TwoWeekPlannerTakesEachEventOnItsOwnDate()
+{
+    TMainWindowFixture f;
+    const QString file = f.Path("planner.MVF");
+    {
+        TCalendarPanel32 page(nullptr);
+        page.ResetToDefaults();
+        page.SetCalendarLayout(lo2Week);
+        page.SetMainCalYear(2025);
+        page.SetMainCalMonth(3);
+        page.SetMainCalDay(28);
+        page.SaveToFile(file);
+    }
+    const QString ics = f.Path("events.ics");
+    // Mondays from 3 March; a trip over 1 and 2 April.
+    WriteFile(ics, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Mervane tests//EN\r\n"
+                   "BEGIN:VEVENT\r\nUID:choir\r\nDTSTART:20250303T190000\r\nRRULE:FREQ=WEEKLY\r\n"
+                   "SUMMARY:Choir\r\nEND:VEVENT\r\n"
+                   "BEGIN:VEVENT\r\nUID:trip\r\nDTSTART;VALUE=DATE:20250401\r\nDTEND;VALUE=DATE:20250403\r\n"
+                   "SUMMARY:Trip\r\nEND:VEVENT\r\n"
+                   "END:VCALENDAR\r\n");
+    TCalendarMain& main = f.Start(file);
+    TCalendarPanel32& page = f.Page();
+    page.repaint();
+    QCOMPARE(page.DatesShown().size(), 14);
+    QCOMPARE(page.DateOfCell(page.CellOfDate(QDate(2025, 4, 3))), QDate(2025, 4, 3));
+
+    const QStringList expected{"2025-03-31: 7:00 PM Choir", "2025-04-01: Trip", "2025-04-02: Trip",
+                               "2025-04-07: 7:00 PM Choir"};
+    f.Ui.AnswerFileName(ics);
+    f.Trigger("mnuImportEvents");
+    QCOMPARE(FilledDates(page), expected);
+    f.Ui.AnswerFileName(ics);
+    f.Trigger("mnuImportEvents");
+    QCOMPARE(FilledDates(page), expected);
+    QCOMPARE(f.Ui.Messages.size(), 2);
+    QCOMPARE(f.Ui.Messages[0].Text, "Events of events.ics\rWritten: 4\rSkipped, already in the calendar: 0");
+    QCOMPARE(f.Ui.Messages[1].Text, "Events of events.ics\rWritten: 0\rSkipped, already in the calendar: 4");
+    QVERIFY(main.Modified());
+
+    // The 3rd of March is not on the page, though the page's month is March.
+    QCOMPARE(WriteRecurringDatesFile(RecurringDatesFileName(),
+                                     {MakeRecord("Dentist", "@0403"), MakeRecord("Rent", "@0303")}),
+             QString());
+    f.Ui.AnswerDialog([](QDialog& dialog) {
+        dialog.findChild<QPushButton*>("okbutton")->click();
+        return dialog.result();
+    });
+    f.Trigger("mnuFillCalendarwithRecurringDates");
+    QCOMPARE(FilledDates(page), (QStringList{"2025-03-31: 7:00 PM Choir", "2025-04-01: Trip", "2025-04-02: Trip",
+                                             "2025-04-03: Dentist", "2025-04-07: 7:00 PM Choir"}));
+    QVERIFY(f.Ui.Unexpected.isEmpty());
 }
 
 QObject* NewTestIcsImportMain()

@@ -62,9 +62,9 @@ struct TFillFixture {
 
     void Fill()
     {
-        Document->FillWithRecurringDates([this](int day, const QString& text) {
-            Written += QString::number(day) + ":" + text;
-            return day != 31; // as if no cell showed the 31st
+        Document->FillWithRecurringDates([this](const QDate& date, const QString& text, bool) {
+            Written += QString::number(date.day()) + ":" + text;
+            return date.day() != 31 ? TCellWrite::Written : TCellWrite::NotShown; // as if no cell showed the 31st
         });
     }
 };
