@@ -43,6 +43,9 @@ struct TPrinterMargins;
 // What became of a text written into the cell of a date.
 enum class TCellWrite { Written, AlreadyThere, NotShown };
 
+// Where a year of pages goes.
+enum class TYearOutput { Pdf, Printer };
+
 class TCalendarDocument : public QObject {
     Q_OBJECT
 public:
@@ -136,6 +139,13 @@ public:
     // pass into a PDF file. The names proposed are the calendar file's, else month and year.
     void SaveAsBitmap();
     void SaveAsPdf();
+
+    // Save Year As PDF and Print Year: a page per month with the look of this page (and, when
+    // chosen, its objects), the days filled from the recurring dates and the event files, made
+    // with a progress that can be cancelled. `eventFiles` are the files last used, offered again
+    // and updated to those chosen. The page on screen is never changed; a cancelled or failed
+    // PDF leaves no file, a cancelled print job is aborted.
+    void MakeYear(TYearOutput output, QStringList& eventFiles);
 
     // Writes `text` as a paragraph after the text of the day cell that shows `date`; with
     // `unlessThere`, not when the cell holds a paragraph of that text already.

@@ -248,6 +248,8 @@ void TCalendarMain::CreateMenus()
     m_mnuSaveAsPdf = AddCommand(m_FileMenu, "mnuSaveAsPdf", "Save As PD&F...", &TCalendarMain::mnuSaveAsPdfClick);
     m_mnuSaveAsBitmap =
         AddCommand(m_FileMenu, "mnuSaveAsBitmap", "Save As &Bitmap ", &TCalendarMain::mnuSaveAsBitmapClick);
+    m_mnuSaveYearAsPdf =
+        AddCommand(m_FileMenu, "mnuSaveYearAsPdf", "Save &Year As PDF...", &TCalendarMain::mnuSaveYearAsPdfClick);
     m_FileMenu->addSeparator();
     m_mnuProperties = AddCommand(m_FileMenu, "mnuProperties", "&Properties", &TCalendarMain::mnuPropertiesClick);
     m_mnuUserTitle = AddCommand(m_FileMenu, "mnuUserTitle", "User Defined Title", &TCalendarMain::mnuUserTitleClick);
@@ -269,6 +271,7 @@ void TCalendarMain::CreateMenus()
         AddCommand(m_FileMenu, "mnuPrintCalendar", "P&rint Calendar", &TCalendarMain::mnuPrintCalendarClick);
     m_mnuPrintPreview =
         AddCommand(m_FileMenu, "mnuPrintPreview", "Print Pre&view", &TCalendarMain::mnuPrintPreviewClick);
+    m_mnuPrintYear = AddCommand(m_FileMenu, "mnuPrintYear", "Prin&t Year...", &TCalendarMain::mnuPrintYearClick);
     m_mnuPrintSetup = AddCommand(m_FileMenu, "mnuPrintSetup", "Print Set&up", &TCalendarMain::mnuPrintSetupClick);
     m_FileMenu->addSeparator();
     m_FileMenu->addAction("E&xit", this, &QWidget::close)->setObjectName("Exit1");
@@ -663,6 +666,26 @@ void TCalendarMain::mnuSaveAsPdfClick()
     m_Document->SaveAsPdf();
 }
 
+void TCalendarMain::mnuSaveYearAsPdfClick()
+{
+    MakeYear(TYearOutput::Pdf);
+}
+
+void TCalendarMain::mnuPrintYearClick()
+{
+    MakeYear(TYearOutput::Printer);
+}
+
+void TCalendarMain::MakeYear(TYearOutput output)
+{
+    QStringList eventFiles = m_Preferences.YearEventFiles;
+    m_Document->MakeYear(output, eventFiles);
+    if (eventFiles != m_Preferences.YearEventFiles) {
+        m_Preferences.YearEventFiles = eventFiles;
+        SavePreferences();
+    }
+}
+
 void TCalendarMain::mnuFillCalendarwithRecurringDatesClick()
 {
     if (m_Preferences.IconToolVisible)
@@ -840,7 +863,7 @@ void TCalendarMain::SetButtons()
     m_WPToolBar1->setEnabled(visible && m_WPRichText1->hasFocus());
     // Printing on a PDF needs no printer: the commands that need a real one say so when used.
     for (QAction* action : {m_mnuSaveAs, m_mnuProperties, m_mnuPrintSetup, m_mnuSaveAsBitmap, m_mnuSaveAsPdf,
-                            m_mnuPrintCalendar, m_mnuPrintPreview})
+                            m_mnuSaveYearAsPdf, m_mnuPrintCalendar, m_mnuPrintPreview, m_mnuPrintYear})
         action->setEnabled(visible);
     for (QToolButton* button : {m_PropertiesButton, m_ZoomMinusButton, m_ZoomPlusButton, m_Printbutton})
         button->setEnabled(visible);

@@ -26,6 +26,7 @@ class QScrollArea;
 class QToolButton;
 class TCalendarDocument;
 enum class TCellWrite;
+enum class TYearOutput;
 class TCalendarPanel32;
 class TFloatingPalette;
 class TMRUFileList;
@@ -68,6 +69,10 @@ public:
     void mnuPrintSetupClick();
     void mnuSaveAsBitmapClick();
     void mnuSaveAsPdfClick();
+    void mnuSaveYearAsPdfClick();
+    void mnuPrintYearClick();
+    // Makes a year of pages, remembering the event files chosen.
+    void MakeYear(TYearOutput output);
     void DefaultEditorFont1Click();
     void About1Click();
     void mnuShowHintClick();
@@ -166,6 +171,8 @@ private:
     QAction* m_mnuSaveAs = nullptr;
     QAction* m_mnuSaveAsBitmap = nullptr;
     QAction* m_mnuSaveAsPdf = nullptr;
+    QAction* m_mnuSaveYearAsPdf = nullptr;
+    QAction* m_mnuPrintYear = nullptr;
     QAction* m_mnuProperties = nullptr;
     QAction* m_mnuUserTitle = nullptr;
     QAction* m_mnuCancelChanges = nullptr;

@@ -49,6 +49,13 @@ void TPreferences::Load(const TIniFile& ini)
     IconFile = NonEmpty(ini.ReadString("Icons", "File", iconFile), iconFile);
     IconToolVisible = ini.ReadBool("Icons", "Visible", defaults.IconToolVisible);
     HintsOn = ini.ReadBool("Hints", "On", defaults.HintsOn);
+    YearEventFiles.clear();
+    const int eventFiles = ini.ReadInteger("Year", "Events", 0, 0, MaxYearEventFiles);
+    for (int k = 1; k <= eventFiles; ++k) {
+        const QString file = ini.ReadString("Year", QString("Event%1").arg(k), QString());
+        if (!file.isEmpty() && !YearEventFiles.contains(file))
+            YearEventFiles += file;
+    }
 }
 
 bool TPreferences::Save(TIniFile& ini) const
@@ -66,5 +73,8 @@ bool TPreferences::Save(TIniFile& ini) const
     ini.WriteBool("Icons", "Visible", IconToolVisible);
     ini.WriteBool("Hints", "On", HintsOn);
     ini.WriteString("Icons", "File", IconFile);
+    ini.WriteInteger("Year", "Events", int(YearEventFiles.size()));
+    for (qsizetype k = 0; k < YearEventFiles.size(); ++k)
+        ini.WriteString("Year", QString("Event%1").arg(k + 1), YearEventFiles[k]);
     return ini.EndUpdate();
 }

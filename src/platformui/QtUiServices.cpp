@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QProgressDialog>
 
 namespace {
 
@@ -27,6 +28,32 @@ QString WithPlainLineBreaks(QString text)
 {
     return text.replace("\r\n", "\n").replace('\r', '\n');
 }
+
+// A progress dialog modal to its window: the window cannot be used meanwhile, while each step
+// lets the dialog repaint and take the click on Cancel.
+class TQtProgress : public TProgress {
+public:
+    TQtProgress(const QString& caption, int steps)
+        : m_Dialog(QString(), "Cancel", 0, steps, DialogParent())
+    {
+        m_Dialog.setWindowTitle(caption);
+        m_Dialog.setWindowModality(Qt::WindowModal);
+        m_Dialog.setMinimumDuration(0);
+        m_Dialog.setAutoReset(false);
+        m_Dialog.setAutoClose(false);
+    }
+
+    bool Show(int done, const QString& text) override
+    {
+        m_Dialog.setLabelText(text);
+        m_Dialog.setValue(done);
+        QApplication::processEvents();
+        return !m_Dialog.wasCanceled();
+    }
+
+private:
+    QProgressDialog m_Dialog;
+};
 
 QMessageBox::Icon ToQtIcon(TMessageIcon icon)
 {
@@ -125,6 +152,11 @@ bool TQtUiServices::PrinterSetupDialog(QPrinter& printer)
 int TQtUiServices::ExecDialog(QDialog& dialog)
 {
     return dialog.exec();
+}
+
+std::unique_ptr<TProgress> TQtUiServices::StartProgress(const QString& caption, int steps)
+{
+    return std::make_unique<TQtProgress>(caption, steps);
 }
 
 void TQtUiServices::Beep()

@@ -14,5 +14,6 @@ public:
     bool PrintDialog(QPrinter& printer) override;
     bool PrinterSetupDialog(QPrinter& printer) override;
     int ExecDialog(QDialog& dialog) override;
+    std::unique_ptr<TProgress> StartProgress(const QString& caption, int steps) override;
     void Beep() override;
 };

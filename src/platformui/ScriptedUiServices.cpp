@@ -152,3 +152,34 @@ int TScriptedUiServices::ExecDialog(QDialog& dialog)
     dialog.setResult(result);
     return result;
 }
+
+namespace {
+
+// Records each step and cancels at the step the script names.
+class TScriptedProgress : public TProgress {
+public:
+    TScriptedProgress(TScriptedUiServices& services, const QString& caption)
+        : m_Services(services)
+        , m_Caption(caption)
+    {
+    }
+
+    bool Show(int done, const QString& text) override
+    {
+        m_Services.ProgressShown += m_Caption + ": " + text;
+        m_Cancelled = m_Cancelled || (m_Services.CancelProgressAtStep > 0 && done >= m_Services.CancelProgressAtStep);
+        return !m_Cancelled;
+    }
+
+private:
+    TScriptedUiServices& m_Services;
+    QString m_Caption;
+    bool m_Cancelled = false;
+};
+
+} // namespace
+
+std::unique_ptr<TProgress> TScriptedUiServices::StartProgress(const QString& caption, int)
+{
+    return std::make_unique<TScriptedProgress>(*this, caption);
+}

@@ -36,12 +36,15 @@ public:
     // The handler gets the dialog shown (not modal) and returns its result code; it may work the
     // dialog's widgets first.
     void AnswerDialog(std::function<int(QDialog&)> handler);
+    // The user presses Cancel on the progress as it shows `step` steps done (0: never).
+    int CancelProgressAtStep = 0;
 
     // What the program asked and showed.
     QList<TShownMessage> Messages;  // ShowMessage
     QList<TShownMessage> Questions; // AskQuestion
     QList<TFileDialogRequest> FileRequests;
-    QStringList DialogsShown; // class names of the dialogs run through ExecDialog
+    QStringList DialogsShown;  // class names of the dialogs run through ExecDialog
+    QStringList ProgressShown; // "caption: text" of every progress step shown
     QStringList Unexpected;
     int Beeps = 0;
 
@@ -56,6 +59,7 @@ public:
     bool PrintDialog(QPrinter& printer) override;
     bool PrinterSetupDialog(QPrinter& printer) override;
     int ExecDialog(QDialog& dialog) override;
+    std::unique_ptr<TProgress> StartProgress(const QString& caption, int steps) override;
     void Beep() override { ++Beeps; }
 
 private:

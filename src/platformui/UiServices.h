@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QDialog;
 class QPrinter;
 
@@ -36,6 +38,14 @@ struct TFontChoice {
     QColor Color;
 };
 
+// The progress of a long task, shown with a Cancel button until the object goes.
+class TProgress {
+public:
+    virtual ~TProgress() = default;
+    // Shows that `done` steps are done and what comes next; false once the user cancelled.
+    virtual bool Show(int done, const QString& text) = 0;
+};
+
 class TUiServices {
 public:
     virtual ~TUiServices() = default;
@@ -53,6 +63,8 @@ public:
     virtual bool PrinterSetupDialog(QPrinter& printer) = 0;
     // Runs one of the program's own dialogs modally; returns its result code.
     virtual int ExecDialog(QDialog& dialog) = 0;
+    // Starts showing the progress of a task of `steps` steps.
+    virtual std::unique_ptr<TProgress> StartProgress(const QString& caption, int steps) = 0;
     // The warning sound a dialog gives when it refuses a button (OK with nothing chosen).
     virtual void Beep() = 0;
 };

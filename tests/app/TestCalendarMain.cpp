@@ -1322,6 +1322,7 @@ void TestCalendarMain::MenusInTheirOrder()
                                                 "Save &As...",
                                                 "Save As PD&F...",
                                                 "Save As &Bitmap ",
+                                                "Save &Year As PDF...",
                                                 "-",
                                                 "&Properties",
                                                 "User Defined Title",
@@ -1335,6 +1336,7 @@ void TestCalendarMain::MenusInTheirOrder()
                                                 "-",
                                                 "P&rint Calendar",
                                                 "Print Pre&view",
+                                                "Prin&t Year...",
                                                 "Print Set&up",
                                                 "-",
                                                 "E&xit"}));

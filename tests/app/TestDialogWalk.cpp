@@ -193,7 +193,7 @@ void WalkEverything(TMainWindowFixture& f, TWalk& walk)
     walk.Inspect(f.Forms->IconTool, "TFloatingPalette");
 
     for (const char* command : {"mnuProperties", "mnuUserTitle", "mnuFillCalendarwithRecurringDates",
-                                "mnuEditrecurringDates", "mnuPrintPreview", "About1"})
+                                "mnuEditrecurringDates", "mnuSaveYearAsPdf", "mnuPrintPreview", "About1"})
         walk.Open([&] { f.Trigger(command); });
 
     walk.Open([&] { Place(f, "DrawSuperText", 9, {240, 60}); });

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+
 // The standard output of `program`; empty when it does not finish within 30 seconds.
 inline QString RunTool(const QString& program, const QStringList& arguments)
 {
@@ -89,4 +91,41 @@ inline QImage PdfPageImage(const QString& pdf, const QString& folder, int dpi, i
             return QImage(stem + suffix);
     }
     return QImage();
+}
+
+// The day numbers of the cells the `text` words lie in, in order: the numbers of the month grid are those
+// 1..31 in the largest type; a cell's number is the nearest one above the word whose right
+// edge lies beyond the word's left edge.
+inline QStringList DaysOfWord(const QList<TPdfWord>& words, const QString& text)
+{
+    double height = 0;
+    QList<TPdfWord> numbers;
+    for (const TPdfWord& word : words) {
+        bool ok = false;
+        const int value = word.Text.toInt(&ok);
+        if (ok && value >= 1 && value <= 31) {
+            numbers.append(word);
+            height = std::max(height, word.Box.height());
+        }
+    }
+    QStringList days;
+    for (const TPdfWord& word : words) {
+        if (word.Text != text)
+            continue;
+        const TPdfWord* best = nullptr;
+        for (const TPdfWord& number : numbers) {
+            if (number.Box.height() < 0.9 * height || number.Box.right() < word.Box.left() ||
+                number.Box.bottom() > word.Box.top() + 1)
+                continue;
+            const auto distance = [&](const TPdfWord& n) {
+                return std::pair(word.Box.top() - n.Box.bottom(), n.Box.right() - word.Box.left());
+            };
+            if (!best || distance(number) < distance(*best))
+                best = &number;
+        }
+        days += best ? best->Text : QString("?");
+    }
+    // In the order of the days, whatever order the PDF draws them in.
+    std::sort(days.begin(), days.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    return days;
 }

@@ -8,10 +8,13 @@
 #include "tools/CalendarFile.h"
 #include "tools/CalendarRenderer.h"
 #include "calendar/DetachedPage.h"
+#include "objects/GImage.h"
+#include "objects/GPLabel.h"
 #include "recurring/RecurringRecord.h"
 #include "recurring/RecurringDatesFile.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
@@ -34,43 +37,6 @@ TRun RunYear(const QStringList& arguments)
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
 }
 
-// The day numbers of the cells the `text` words lie in, in order: the numbers of the month grid are those
-// 1..31 in the largest type; a cell's number is the nearest one above the word whose right
-// edge lies beyond the word's left edge.
-QStringList DaysOfWord(const QList<TPdfWord>& words, const QString& text)
-{
-    double height = 0;
-    QList<TPdfWord> numbers;
-    for (const TPdfWord& word : words) {
-        bool ok = false;
-        const int value = word.Text.toInt(&ok);
-        if (ok && value >= 1 && value <= 31) {
-            numbers.append(word);
-            height = std::max(height, word.Box.height());
-        }
-    }
-    QStringList days;
-    for (const TPdfWord& word : words) {
-        if (word.Text != text)
-            continue;
-        const TPdfWord* best = nullptr;
-        for (const TPdfWord& number : numbers) {
-            if (number.Box.height() < 0.9 * height || number.Box.right() < word.Box.left() ||
-                number.Box.bottom() > word.Box.top() + 1)
-                continue;
-            const auto distance = [&](const TPdfWord& n) {
-                return std::pair(word.Box.top() - n.Box.bottom(), n.Box.right() - word.Box.left());
-            };
-            if (!best || distance(number) < distance(*best))
-                best = &number;
-        }
-        days += best ? best->Text : QString("?");
-    }
-    // In the order of the days, whatever order the PDF draws them in.
-    std::sort(days.begin(), days.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
-    return days;
-}
-
 } // namespace
 
 class TestCalendarYear : public QObject {
@@ -81,6 +47,8 @@ private slots:
     void EventsAndRecurringDatesLandInTheirCells_data();
     void EventsAndRecurringDatesLandInTheirCells();
     void CalendarFileKeepsItsCellsInItsOwnMonth();
+    void ObjectsOnEveryPageUnlessLeftOut_data();
+    void ObjectsOnEveryPageUnlessLeftOut();
     void CountrysHolidaysFromTheCommandLine_data();
     void CountrysHolidaysFromTheCommandLine();
     void PngPerMonth();
@@ -172,6 +140,55 @@ void TestCalendarYear::CalendarFileKeepsItsCellsInItsOwnMonth()
     QCOMPARE(DaysOfWord(PdfWords(pdf, 1), "Inauguration"), QStringList{"20"});
     QCOMPARE(DaysOfWord(PdfWords(pdf, 1), "Rent"), QStringList{"15"});
     QCOMPARE(DaysOfWord(PdfWords(pdf, 2), "Inauguration"), QStringList{});
+}
+
+void TestCalendarYear::ObjectsOnEveryPageUnlessLeftOut_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("objects");
+    QTest::newRow("kept") << QStringList{} << true;
+    QTest::newRow("left out") << QStringList{"--no-objects"} << false;
+}
+
+// A calendar file with a label and a picture: both on every page of the year, or on none.
+void TestCalendarYear::ObjectsOnEveryPageUnlessLeftOut()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, objects);
+    const QString design = Path("objects.MVF");
+    if (!QFile::exists(design)) {
+        TDetachedPage page;
+        page.SetMainCalYear(2027);
+        page.SetMainCalMonth(1);
+        auto* label = new TGPLabel(nullptr);
+        label->Loaded();
+        page.PlaceObject(*label, QRect(40, 20, 160, 30));
+        label->SetCaption("Motto");
+        auto* picture = new TGImage(nullptr);
+        picture->Loaded();
+        page.PlaceObject(*picture, QRect(300, 20, 80, 40));
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::yellow);
+        QPainter(&image).drawLine(0, 0, 39, 19);
+        picture->SetPicture(TPicture::FromImage(image));
+        TCalendarFile::Save(page, TCalendarFileFormat::Calendar, design);
+    }
+    const QString pdf = Path(objects ? "objects.pdf" : "no-objects.pdf");
+    const TRun run = RunYear(QStringList{design, "2027", pdf, "--recurring", Path("empty.DAX")} + options);
+    QCOMPARE(run.Err, QString());
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(PdfPages(pdf), 12);
+    // pdfimages lists one line per image with the number of its page first.
+    QList<int> imagePages;
+    for (const QString& line : RunTool("pdfimages", {"-list", pdf}).split('\n').mid(2)) {
+        if (!line.trimmed().isEmpty())
+            imagePages += line.simplified().section(' ', 0, 0).toInt();
+    }
+    for (int page = 1; page <= 12; ++page) {
+        const QString number = QString::number(page);
+        QCOMPARE(PdfText(pdf, {"-f", number, "-l", number}).contains("Motto"), objects);
+        QCOMPARE(imagePages.count(page), objects ? 1 : 0);
+    }
 }
 
 void TestCalendarYear::CountrysHolidaysFromTheCommandLine_data()
