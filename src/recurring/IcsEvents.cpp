@@ -19,8 +19,18 @@ namespace {
 constexpr int MaxNesting = 16;
 // Entries one file may make in the days asked for.
 constexpr int MaxEntries = 1'000'000;
+// Occurrences all the rules of one file may step through: ten rules at their own bound, some
+// seconds of libical's stepping (bench/IcsBench.cpp), so that no file of rules reads for long.
+constexpr qint64 MaxFileRecurrenceSteps = 10LL * MaxIcsRecurrenceSteps;
 
+// A fault of the file as a whole: nothing is read from it.
 struct TIcsFailure {
+    int Line;
+    QString Message;
+};
+
+// A fault of one event: it is left out, the others are read.
+struct TEventFailure {
     int Line;
     QString Message;
 };
@@ -35,10 +45,11 @@ struct TIteratorFree {
 };
 
 // The calendars of a file as libical components, with the line each property and component
-// begins on, for the messages.
+// begins on, for the messages, and the first fault found in each event while reading it.
 struct TParsedIcs {
     std::vector<TComponentPtr> Calendars;
     QHash<const void*, int> Lines;
+    QHash<const icalcomponent*, TEventFailure> BadEvents;
 
     int LineOf(const void* item) const { return Lines.value(item, 0); }
 };
@@ -65,9 +76,14 @@ std::optional<QString> BadDateOf(icalproperty* property)
         return std::nullopt;
     case ICAL_RDATE_PROPERTY: {
         const icaldatetimeperiodtype value = icalproperty_get_rdate(property);
-        const icaltimetype start = icaltime_is_null_time(value.time) ? value.period.start : value.time;
-        if (!IsValidTime(start))
+        if (!icaltime_is_null_time(value.time))
+            return IsValidTime(value.time) ? std::nullopt : std::optional<QString>("not a valid date or time");
+        // A period: its start and either its end or its duration.
+        if (!IsValidTime(value.period.start) ||
+            (!icaltime_is_null_time(value.period.end) && !IsValidTime(value.period.end)))
             return QString("not a valid date or time");
+        if (icaldurationtype_is_bad_duration(value.period.duration))
+            return QString("not a valid duration");
         return std::nullopt;
     }
     case ICAL_DURATION_PROPERTY:
@@ -84,6 +100,7 @@ std::optional<QString> BadDateOf(icalproperty* property)
 
 // Logical lines of the file: physical lines (ended by CR LF or LF) with the folded lines that
 // follow them (starting with a blank or a tab) joined on, each with the number of its first line.
+// A UTF-8 byte order mark before the first line is passed over.
 struct TContentLine {
     QByteArray Text;
     int Line;
@@ -91,9 +108,10 @@ struct TContentLine {
 
 std::vector<TContentLine> ContentLines(const QByteArray& bytes)
 {
+    static const QByteArray ByteOrderMark("\xEF\xBB\xBF");
     std::vector<TContentLine> lines;
     int number = 0;
-    qsizetype start = 0;
+    qsizetype start = bytes.startsWith(ByteOrderMark) ? ByteOrderMark.size() : 0;
     while (start < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)
@@ -108,33 +126,36 @@ std::vector<TContentLine> ContentLines(const QByteArray& bytes)
             throw TIcsFailure{number, "holds a carriage return inside the line"};
         if (line.contains('\0'))
             throw TIcsFailure{number, "holds a zero byte; this is not a text file"};
-        // Invalid bytes come back as U+FFFD, so that the line is not the same.
-        if (QString::fromUtf8(line).toUtf8() != line)
-            throw TIcsFailure{number, "is not UTF-8 text"};
         if ((line.startsWith(' ') || line.startsWith('\t')) && !lines.empty())
             lines.back().Text += line.mid(1);
         else if (!line.isEmpty())
             lines.push_back({line, number});
     }
+    // A fold may fall inside a character, so the text is checked once its lines are joined.
+    // Invalid bytes come back as U+FFFD, so that the line is not the same.
+    for (const TContentLine& line : lines) {
+        if (QString::fromUtf8(line.Text).toUtf8() != line.Text)
+            throw TIcsFailure{line.Line, "is not UTF-8 text"};
+    }
     return lines;
 }
 
-QString Quoted(const QByteArray& line)
+QString Quoted(const QString& text)
 {
     constexpr int Shown = 40;
-    const QString text = QString::fromUtf8(line);
     return "\"" + (text.size() > Shown ? text.left(Shown) + "..." : text) + "\"";
 }
 
 // The properties of one content line as libical reads them (a list of dates is one property per
-// date), taken out of the component they were read in; the caller owns them.
-std::vector<icalproperty*> ReadProperties(const TContentLine& line)
+// date), taken out of the component they were read in; the caller owns them. None when libical
+// cannot read the line.
+std::optional<std::vector<icalproperty*>> ReadProperties(const TContentLine& line)
 {
     const QByteArray wrapped = "BEGIN:VEVENT\r\n" + line.Text + "\r\nEND:VEVENT\r\n";
     const TComponentPtr component(icalcomponent_new_from_string(wrapped.constData()));
     if (!component || icalcomponent_count_errors(component.get()) > 0 ||
         icalcomponent_count_components(component.get(), ICAL_ANY_COMPONENT) > 0)
-        throw TIcsFailure{line.Line, "cannot read " + Quoted(line.Text)};
+        return std::nullopt;
     std::vector<icalproperty*> properties;
     while (icalproperty* property = icalcomponent_get_first_property(component.get(), ICAL_ANY_PROPERTY)) {
         icalcomponent_remove_property(component.get(), property);
@@ -143,19 +164,39 @@ std::vector<icalproperty*> ReadProperties(const TContentLine& line)
     return properties;
 }
 
+// A component being read: it joins its parent when it ends, complete (a VTIMEZONE is found by
+// its TZID only when it has one as it joins).
+struct TOpenComponent {
+    TComponentPtr Component;
+    QByteArray Name;
+    int Line;
+};
+
+// The outermost VEVENT among the open components, the event a property belongs to; none
+// outside events.
+icalcomponent* OpenEvent(const std::vector<TOpenComponent>& open)
+{
+    for (const TOpenComponent& component : open) {
+        if (component.Name == "VEVENT")
+            return component.Component.get();
+    }
+    return nullptr;
+}
+
 // Builds the components line by line, each property read by libical on its own, so that a
-// line libical cannot read is named.
+// line libical cannot read is named. A property an event cannot use marks the event, which is
+// left out; elsewhere it is a fault of the file.
 TParsedIcs ParseComponents(const QByteArray& bytes)
 {
     TParsedIcs parsed;
-    // A component joins its parent when it ends, complete: a VTIMEZONE is found by its TZID
-    // only when it has one as it joins.
-    struct TOpen {
-        TComponentPtr Component;
-        QByteArray Name;
-        int Line;
+    std::vector<TOpenComponent> open;
+    const auto fault = [&](int line, const QString& message) {
+        icalcomponent* event = OpenEvent(open);
+        if (!event)
+            throw TIcsFailure{line, message};
+        if (!parsed.BadEvents.contains(event))
+            parsed.BadEvents.insert(event, TEventFailure{line, message});
     };
-    std::vector<TOpen> open;
     for (const TContentLine& line : ContentLines(bytes)) {
         const QByteArray upper = line.Text.toUpper();
         if (upper.startsWith("BEGIN:")) {
@@ -169,7 +210,7 @@ TParsedIcs ParseComponents(const QByteArray& bytes)
                                            ? icalcomponent_new_x(name.constData())
                                            : icalcomponent_new(kind);
             if (!component)
-                throw TIcsFailure{line.Line, "cannot read " + Quoted(line.Text)};
+                throw TIcsFailure{line.Line, "cannot read " + Quoted(QString::fromUtf8(line.Text))};
             parsed.Lines.insert(component, line.Line);
             open.push_back({TComponentPtr(component), name, line.Line});
         } else if (upper.startsWith("END:")) {
@@ -190,14 +231,20 @@ TParsedIcs ParseComponents(const QByteArray& bytes)
         } else {
             if (open.empty())
                 throw TIcsFailure{line.Line, "text outside BEGIN:VCALENDAR and END:VCALENDAR"};
-            const std::vector<icalproperty*> properties = ReadProperties(line);
-            for (icalproperty* property : properties) {
+            const std::optional<std::vector<icalproperty*>> properties = ReadProperties(line);
+            if (!properties) {
+                fault(line.Line, "cannot read " + Quoted(QString::fromUtf8(line.Text)));
+                continue;
+            }
+            for (icalproperty* property : *properties) {
                 icalcomponent_add_property(open.back().Component.get(), property);
                 parsed.Lines.insert(property, line.Line);
             }
-            for (icalproperty* property : properties) {
-                if (const std::optional<QString> bad = BadDateOf(property))
-                    throw TIcsFailure{line.Line, *bad + " in " + Quoted(line.Text)};
+            for (icalproperty* property : *properties) {
+                if (const std::optional<QString> bad = BadDateOf(property)) {
+                    fault(line.Line, *bad + " in " + Quoted(QString::fromUtf8(line.Text)));
+                    break;
+                }
             }
         }
     }
@@ -245,6 +292,19 @@ bool RepeatsWithinDaysOnChosenParts(const icalrecurrencetype& rule)
     return rule.by_day[0] != ICAL_RECURRENCE_ARRAY_MAX;
 }
 
+// Identifies an occurrence for EXDATE, RECURRENCE-ID and RDATEs given twice: its UTC time, or its
+// day at midnight UTC for all-day events.
+QDateTime OccurrenceKey(const TStart& start)
+{
+    return start.Local.isValid() ? start.Local.toUTC() : QDateTime(start.Day, QTime(0, 0), Qt::UTC);
+}
+
+// One occurrence of an event: its start and its length, days for all-day events, else seconds.
+struct TOccurrence {
+    TStart Start;
+    qint64 Length;
+};
+
 class TEventExpander {
 public:
     TEventExpander(const TParsedIcs& parsed, const QDate& first, const QDate& last)
@@ -255,19 +315,29 @@ public:
     }
 
     // Enters the days of `event`'s occurrences, leaving out those at `replaced` (made by events
-    // of the same UID with a RECURRENCE-ID).
+    // of the same UID with a RECURRENCE-ID). An event that cannot be placed enters nothing and
+    // throws TEventFailure.
     void Expand(icalcomponent* event, const QSet<QDateTime>& replaced);
     QList<TIcsEntry> TakeEntries() { return std::move(m_Entries); }
 
 private:
-    // The time of a date-time property, its zone looked up; an unknown TZID is an error.
+    int LineOf(const void* item) const { return m_Parsed.LineOf(item); }
+    // The time of a date-time property, its zone looked up; an unknown TZID is a fault.
     icaltimetype TimeOf(icalproperty* property, icalcomponent* event) const;
-    void Enter(const TStart& start, qint64 length, const QString& summary);
+    // The length of the event from its DTEND or DURATION.
+    qint64 LengthOf(icalcomponent* event, const icaltimetype& startTime, const TStart& start) const;
+    // An RDATE's occurrence: a date or a date and time lasting as long as the event, or a period
+    // with its own length.
+    TOccurrence RdateOccurrence(icalproperty* rdate, icalcomponent* event, qint64 eventLength) const;
+    // The starts of the rule's occurrences that may reach the days asked for, starting `reach`
+    // days before the first of them at most.
+    std::vector<TStart> RuleStarts(icalproperty* rrule, const icaltimetype& startTime, qint64 reach);
+    void Enter(const TOccurrence& occurrence, const QString& summary, QList<TIcsEntry>& entries) const;
 
     const TParsedIcs& m_Parsed;
     QDate m_First;
     QDate m_Last;
-    int m_Steps = 0;
+    qint64 m_FileSteps = 0;
     QList<TIcsEntry> m_Entries;
 };
 
@@ -276,118 +346,174 @@ icaltimetype TEventExpander::TimeOf(icalproperty* property, icalcomponent* event
     icaltimetype time = icalproperty_get_datetime_with_component(property, event);
     if (icalproperty_isa(property) == ICAL_RDATE_PROPERTY) {
         const icaldatetimeperiodtype value = icalproperty_get_rdate(property);
-        const icaltimezone* zone = time.zone;
-        time = icaltime_is_null_time(value.time) ? value.period.start : value.time;
-        time.zone = zone;
+        if (icaltime_is_null_time(value.time)) {
+            // A period: libical gives the zone of its TZID, but not the UTC of a start ending in Z.
+            const icaltimezone* zone = time.zone ? time.zone : value.period.start.zone;
+            time = value.period.start;
+            time.zone = zone;
+        }
     }
     icalparameter* tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
-    if (tzid && !time.is_date && !time.zone) {
-        throw TIcsFailure{m_Parsed.LineOf(property),
-                          "unknown time zone " + QString::fromUtf8(icalparameter_get_tzid(tzid))};
-    }
+    if (tzid && !time.is_date && !time.zone)
+        throw TEventFailure{LineOf(property), "unknown time zone " + QString::fromUtf8(icalparameter_get_tzid(tzid))};
     return time;
 }
 
-// Identifies an occurrence for EXDATE and RECURRENCE-ID: its UTC time, or its day at midnight
-// UTC for all-day events.
-QDateTime OccurrenceKey(const TStart& start)
+qint64 TEventExpander::LengthOf(icalcomponent* event, const icaltimetype& startTime, const TStart& start) const
 {
-    return start.Local.isValid() ? start.Local.toUTC() : QDateTime(start.Day, QTime(0, 0), Qt::UTC);
+    if (icalproperty* dtend = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
+        const icaltimetype endTime = TimeOf(dtend, event);
+        if (endTime.is_date != startTime.is_date)
+            throw TEventFailure{LineOf(dtend), "DTEND must be a date when DTSTART is, else a date and time"};
+        const TStart end = LocalStart(endTime);
+        const qint64 length = startTime.is_date ? start.Day.daysTo(end.Day) : start.Local.secsTo(end.Local);
+        if (length < 0)
+            throw TEventFailure{LineOf(dtend), "the event ends before it starts"};
+        return length;
+    }
+    if (icalproperty* duration = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
+        const int seconds = icaldurationtype_as_int(icalproperty_get_duration(duration));
+        if (seconds < 0)
+            throw TEventFailure{LineOf(duration), "a negative duration"};
+        return startTime.is_date ? std::max(1, seconds / 86400) : seconds;
+    }
+    return startTime.is_date ? 1 : 0;
+}
+
+TOccurrence TEventExpander::RdateOccurrence(icalproperty* rdate, icalcomponent* event, qint64 eventLength) const
+{
+    const icaltimetype time = TimeOf(rdate, event);
+    const TStart start = LocalStart(time);
+    const icaldatetimeperiodtype value = icalproperty_get_rdate(rdate);
+    if (!icaltime_is_null_time(value.time))
+        return {start, eventLength};
+    icaltimetype end = value.period.end;
+    if (time.is_date || (!icaltime_is_null_time(end) && end.is_date))
+        throw TEventFailure{LineOf(rdate), "a period of RDATE must be given in dates and times"};
+    qint64 length = 0;
+    if (icaltime_is_null_time(end)) {
+        length = icaldurationtype_as_int(value.period.duration);
+    } else {
+        // The TZID of the property holds for the end as for the start.
+        if (!end.zone)
+            end.zone = time.zone;
+        length = start.Local.secsTo(LocalStart(end).Local);
+    }
+    if (length < 0)
+        throw TEventFailure{LineOf(rdate), "a period of RDATE ends before it starts"};
+    return {start, length};
+}
+
+std::vector<TStart> TEventExpander::RuleStarts(icalproperty* rrule, const icaltimetype& startTime, qint64 reach)
+{
+    const icalrecurrencetype rule = icalproperty_get_rrule(rrule);
+    if (RepeatsWithinDaysOnChosenParts(rule)) {
+        throw TEventFailure{LineOf(rrule),
+                            "a rule repeating every hour, minute or second with BY parts is not supported"};
+    }
+    std::unique_ptr<icalrecur_iterator, TIteratorFree> iterator(icalrecur_iterator_new(rule, startTime));
+    if (!iterator)
+        throw TEventFailure{LineOf(rrule), "a recurrence rule that cannot be followed"};
+    std::vector<TStart> starts;
+    int steps = 0;
+    for (icaltimetype next = icalrecur_iterator_next(iterator.get()); !icaltime_is_null_time(next);
+         next = icalrecur_iterator_next(iterator.get())) {
+        if (++m_FileSteps > MaxFileRecurrenceSteps) {
+            throw TIcsFailure{0, "the recurrence rules of the file together repeat too often to reach " +
+                                     m_Last.toString(Qt::ISODate)};
+        }
+        if (++steps > MaxIcsRecurrenceSteps) {
+            throw TEventFailure{LineOf(rrule),
+                                "the recurrence rule repeats too often to reach " + m_Last.toString(Qt::ISODate)};
+        }
+        // Occurrences days before the first day asked for are passed without the cost of
+        // converting their time: a rule may start centuries before it.
+        if (QDate(next.year, next.month, next.day).daysTo(m_First) > reach + 2)
+            continue;
+        next.zone = startTime.zone;
+        const TStart occurrence = LocalStart(next);
+        if (occurrence.Day > m_Last)
+            break;
+        if (occurrence.Day.daysTo(m_First) <= reach)
+            starts.push_back(occurrence);
+    }
+    return starts;
 }
 
 void TEventExpander::Expand(icalcomponent* event, const QSet<QDateTime>& replaced)
 {
-    const QString summary = QString::fromUtf8(icalcomponent_get_summary(event)).trimmed();
     icalproperty* dtstart = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
     if (!dtstart)
-        throw TIcsFailure{m_Parsed.LineOf(event), "an event without DTSTART"};
-    if (summary.isEmpty())
-        return;
+        throw TEventFailure{LineOf(event), "no DTSTART"};
     const icaltimetype startTime = TimeOf(dtstart, event);
     const TStart start = LocalStart(startTime);
-
-    // The length: days for all-day events, else seconds.
-    qint64 length = startTime.is_date ? 1 : 0;
-    if (icalproperty* dtend = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
-        const icaltimetype endTime = TimeOf(dtend, event);
-        if (endTime.is_date != startTime.is_date)
-            throw TIcsFailure{m_Parsed.LineOf(dtend), "DTEND must be a date when DTSTART is, else a date and time"};
-        const TStart end = LocalStart(endTime);
-        length = startTime.is_date ? start.Day.daysTo(end.Day) : start.Local.secsTo(end.Local);
-        if (length < 0)
-            throw TIcsFailure{m_Parsed.LineOf(dtend), "the event ends before it starts"};
-    } else if (icalproperty* duration = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
-        const int seconds = icaldurationtype_as_int(icalproperty_get_duration(duration));
-        if (seconds < 0)
-            throw TIcsFailure{m_Parsed.LineOf(duration), "a negative duration"};
-        length = startTime.is_date ? std::max(1, seconds / 86400) : seconds;
-    }
+    const qint64 length = LengthOf(event, startTime, start);
 
     QSet<QDateTime> excluded = replaced;
     for (icalproperty* exdate = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); exdate;
          exdate = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY))
         excluded.insert(OccurrenceKey(LocalStart(TimeOf(exdate, event))));
-    const auto enterUnlessExcluded = [&](const TStart& occurrence) {
-        if (!excluded.contains(OccurrenceKey(occurrence)))
-            Enter(occurrence, length, summary);
-    };
-
-    // Days before the first day asked for that an occurrence may start on and still reach it.
-    const qint64 reach = startTime.is_date ? length : length / 86400 + 1;
-    icalproperty* rrule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
-    if (!rrule) {
-        enterUnlessExcluded(start);
-    } else {
-        const icalrecurrencetype rule = icalproperty_get_rrule(rrule);
-        if (RepeatsWithinDaysOnChosenParts(rule)) {
-            throw TIcsFailure{m_Parsed.LineOf(rrule),
-                              "a rule repeating every hour, minute or second with BY parts is not supported"};
-        }
-        std::unique_ptr<icalrecur_iterator, TIteratorFree> iterator(icalrecur_iterator_new(rule, startTime));
-        if (!iterator)
-            throw TIcsFailure{m_Parsed.LineOf(rrule), "a recurrence rule that cannot be followed"};
-        for (icaltimetype next = icalrecur_iterator_next(iterator.get()); !icaltime_is_null_time(next);
-             next = icalrecur_iterator_next(iterator.get())) {
-            if (++m_Steps > MaxIcsRecurrenceSteps) {
-                throw TIcsFailure{m_Parsed.LineOf(rrule),
-                                  "the recurrence rule repeats too often to reach " + m_Last.toString(Qt::ISODate)};
-            }
-            // Occurrences days before the first day asked for are passed without the cost of
-            // converting their time: a rule may start centuries before it.
-            if (QDate(next.year, next.month, next.day).daysTo(m_First) > reach + 2)
-                continue;
-            next.zone = startTime.zone;
-            const TStart occurrence = LocalStart(next);
-            if (occurrence.Day > m_Last)
-                break;
-            if (occurrence.Day.daysTo(m_First) <= reach)
-                enterUnlessExcluded(occurrence);
-        }
-    }
+    std::vector<TOccurrence> added;
     for (icalproperty* rdate = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); rdate;
          rdate = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY))
-        enterUnlessExcluded(LocalStart(TimeOf(rdate, event)));
+        added.push_back(RdateOccurrence(rdate, event, length));
+
+    const QString summary = QString::fromUtf8(icalcomponent_get_summary(event)).trimmed();
+    if (summary.isEmpty())
+        return;
+
+    std::vector<TOccurrence> occurrences;
+    if (icalproperty* rrule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY)) {
+        // Days before the first day asked for that an occurrence may start on and still reach it.
+        const qint64 reach = startTime.is_date ? length : length / 86400 + 1;
+        for (const TStart& ruleStart : RuleStarts(rrule, startTime, reach))
+            occurrences.push_back({ruleStart, length});
+    } else {
+        occurrences.push_back({start, length});
+    }
+    occurrences.insert(occurrences.end(), added.begin(), added.end());
+
+    // The occurrences are a set: one given twice (an RDATE on a day of the rule) is entered once.
+    QList<TIcsEntry> entries;
+    for (const TOccurrence& occurrence : occurrences) {
+        const QDateTime key = OccurrenceKey(occurrence.Start);
+        if (excluded.contains(key))
+            continue;
+        excluded.insert(key);
+        Enter(occurrence, summary, entries);
+    }
+    m_Entries += entries;
 }
 
-void TEventExpander::Enter(const TStart& start, qint64 length, const QString& summary)
+void TEventExpander::Enter(const TOccurrence& occurrence, const QString& summary, QList<TIcsEntry>& entries) const
 {
+    const TStart& start = occurrence.Start;
     QDate lastDay = start.Day;
     if (!start.Local.isValid()) {
-        lastDay = start.Day.addDays(std::max<qint64>(length, 1) - 1);
-    } else if (length > 0) {
+        lastDay = start.Day.addDays(std::max<qint64>(occurrence.Length, 1) - 1);
+    } else if (occurrence.Length > 0) {
         // An event that ends at midnight ends on the day before.
-        lastDay = start.Local.addSecs(length - 1).date();
+        lastDay = start.Local.addSecs(occurrence.Length - 1).date();
     }
     const QDate from = std::max(start.Day, m_First);
     const QDate to = std::min(lastDay, m_Last);
     for (QDate day = from; day <= to; day = day.addDays(1)) {
-        if (m_Entries.size() >= MaxEntries)
+        if (m_Entries.size() + entries.size() >= MaxEntries)
             throw TIcsFailure{0, "more events than a calendar can show"};
         std::optional<QTime> time;
         if (start.Local.isValid() && day == start.Day)
             time = start.Local.time();
-        m_Entries.append({day, time, summary});
+        entries.append({day, time, summary});
     }
+}
+
+// An event as the list of events left out names it: by its summary, else its UID, and a line.
+QString SkippedEvent(icalcomponent* event, const TEventFailure& failure)
+{
+    const QString summary = QString::fromUtf8(icalcomponent_get_summary(event)).simplified();
+    const QString uid = QString::fromUtf8(icalcomponent_get_uid(event)).simplified();
+    const QString name = !summary.isEmpty() ? Quoted(summary) : !uid.isEmpty() ? "UID " + Quoted(uid) : "An event";
+    return QString("%1 (line %2): %3").arg(name).arg(failure.Line).arg(failure.Message);
 }
 
 } // namespace
@@ -407,23 +533,33 @@ TIcsRead ParseIcsEvents(const QByteArray& bytes, const QString& fileName, const 
                  event = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT)) {
                 events.push_back(event);
                 if (icalproperty* id = icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY)) {
-                    const QString uid = QString::fromUtf8(icalcomponent_get_uid(event));
-                    replaced[uid].insert(
-                        OccurrenceKey(LocalStart(icalproperty_get_datetime_with_component(id, event))));
+                    const icaltimetype time = icalproperty_get_datetime_with_component(id, event);
+                    if (IsValidTime(time))
+                        replaced[QString::fromUtf8(icalcomponent_get_uid(event))].insert(
+                            OccurrenceKey(LocalStart(time)));
                 }
             }
             for (icalcomponent* event : events) {
                 if (icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED)
                     continue;
+                if (const auto bad = parsed.BadEvents.constFind(event); bad != parsed.BadEvents.constEnd()) {
+                    read.Skipped += SkippedEvent(event, *bad);
+                    continue;
+                }
                 const bool replacement = icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY);
                 const QString uid = QString::fromUtf8(icalcomponent_get_uid(event));
-                expander.Expand(event, replacement ? QSet<QDateTime>() : replaced.value(uid));
+                try {
+                    expander.Expand(event, replacement ? QSet<QDateTime>() : replaced.value(uid));
+                } catch (const TEventFailure& failure) {
+                    read.Skipped += SkippedEvent(event, failure);
+                }
             }
         }
         read.Entries = expander.TakeEntries();
     } catch (const TIcsFailure& failure) {
         read.Error = failure.Line > 0 ? QString("%1, line %2: %3").arg(fileName).arg(failure.Line).arg(failure.Message)
                                       : QString("%1: %2").arg(fileName, failure.Message);
+        read.Skipped.clear();
         return read;
     }
     std::stable_sort(read.Entries.begin(), read.Entries.end(), [](const TIcsEntry& a, const TIcsEntry& b) {

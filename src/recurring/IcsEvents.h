@@ -2,12 +2,16 @@
 // Events of an iCalendar (.ics) file as day entries: the VEVENTs read through libical, their
 // RRULE, RDATE and EXDATE expanded, times with a TZID converted to local time, an event that
 // spans several days entered on each of them. Cancelled events, VTODO and VJOURNAL are skipped.
-// A damaged file is one error naming the file and the line; nothing is read from it then.
+// A file that is not iCalendar text (no calendar, components that do not match, bytes that are
+// not UTF-8 text) is one error naming the file and the line; nothing is read from it then. An
+// event that cannot be placed (an unknown time zone, a broken date, a line that cannot be read, a
+// rule not supported or too long) is left out and named; the other events are read.
 
 #include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 
 #include <optional>
@@ -32,8 +36,9 @@ struct TIcsRead {
 
 // Files larger than this are refused rather than read whole.
 inline constexpr qint64 MaxIcsFileSize = 16 * 1024 * 1024;
-// Occurrences the recurrence rules of one file may step through before the last day asked for;
-// a rule that would take more (every second since year 1) is refused, so that reading ends soon.
+// Occurrences one recurrence rule may step through before the last day asked for; the event of a
+// rule that would take more (every second since year 1) is left out, so that reading ends soon.
+// The rules of one file together have a bound far above this; a file that reaches it is refused.
 inline constexpr int MaxIcsRecurrenceSteps = 500'000;
 
 // The entries of the events in `bytes` that fall on days from `first` to `last`. `fileName`
