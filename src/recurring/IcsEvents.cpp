@@ -315,8 +315,8 @@ public:
     }
 
     // Enters the days of `event`'s occurrences, leaving out those at `replaced` (made by events
-    // of the same UID with a RECURRENCE-ID). An event that cannot be placed enters nothing and
-    // throws TEventFailure.
+    // of the same UID with a RECURRENCE-ID). An event that cannot be placed throws TEventFailure
+    // before it enters anything.
     void Expand(icalcomponent* event, const QSet<QDateTime>& replaced);
     QList<TIcsEntry> TakeEntries() { return std::move(m_Entries); }
 
@@ -332,7 +332,7 @@ private:
     // The starts of the rule's occurrences that may reach the days asked for, starting `reach`
     // days before the first of them at most.
     std::vector<TStart> RuleStarts(icalproperty* rrule, const icaltimetype& startTime, qint64 reach);
-    void Enter(const TOccurrence& occurrence, const QString& summary, QList<TIcsEntry>& entries) const;
+    void Enter(const TOccurrence& occurrence, const QString& summary);
 
     const TParsedIcs& m_Parsed;
     QDate m_First;
@@ -474,18 +474,16 @@ void TEventExpander::Expand(icalcomponent* event, const QSet<QDateTime>& replace
     occurrences.insert(occurrences.end(), added.begin(), added.end());
 
     // The occurrences are a set: one given twice (an RDATE on a day of the rule) is entered once.
-    QList<TIcsEntry> entries;
     for (const TOccurrence& occurrence : occurrences) {
         const QDateTime key = OccurrenceKey(occurrence.Start);
         if (excluded.contains(key))
             continue;
         excluded.insert(key);
-        Enter(occurrence, summary, entries);
+        Enter(occurrence, summary);
     }
-    m_Entries += entries;
 }
 
-void TEventExpander::Enter(const TOccurrence& occurrence, const QString& summary, QList<TIcsEntry>& entries) const
+void TEventExpander::Enter(const TOccurrence& occurrence, const QString& summary)
 {
     const TStart& start = occurrence.Start;
     QDate lastDay = start.Day;
@@ -498,12 +496,12 @@ void TEventExpander::Enter(const TOccurrence& occurrence, const QString& summary
     const QDate from = std::max(start.Day, m_First);
     const QDate to = std::min(lastDay, m_Last);
     for (QDate day = from; day <= to; day = day.addDays(1)) {
-        if (m_Entries.size() + entries.size() >= MaxEntries)
+        if (m_Entries.size() >= MaxEntries)
             throw TIcsFailure{0, "more events than a calendar can show"};
         std::optional<QTime> time;
         if (start.Local.isValid() && day == start.Day)
             time = start.Local.time();
-        entries.append({day, time, summary});
+        m_Entries.append({day, time, summary});
     }
 }
 
