@@ -25,33 +25,33 @@ QByteArray Events(int count, const char* start, const char* rule)
     return events;
 }
 
-void Read(benchmark::State& state, const QByteArray& bytes)
+// Reads February 2027 from `bytes`; the file must be read, or refused when `refused`.
+void Read(benchmark::State& state, const QByteArray& bytes, bool refused = false)
 {
     for (auto _ : state) {
         const TIcsRead read = ParseIcsEvents(bytes, "bench.ics", QDate(2027, 2, 1), QDate(2027, 2, 28));
+        if (read.Ok() == refused)
+            state.SkipWithError(refused ? "the file was read" : "the file was refused");
         benchmark::DoNotOptimize(read);
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
 // A heavy real calendar: daily series kept since 2000, one month of 2027 asked for; each series
-// steps through about 10,000 days.
+// steps through about 10,000 days, 180 series nearly all that a file may step through.
 void BM_ReadDailySeriesSince2000(benchmark::State& state)
 {
     Read(state, Calendar(Events(int(state.range(0)), "20000101T070000", "FREQ=DAILY")));
 }
-BENCHMARK(BM_ReadDailySeriesSince2000)->Arg(60)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadDailySeriesSince2000)->Arg(60)->Arg(180)->Unit(benchmark::kMillisecond);
 
 // The worst a file of rules can cost: rules every second from 2000, each left out at its own
 // bound, until the rules of the file together reach theirs and the file is refused.
 void BM_RefuseRulesBeyondTheFileBound(benchmark::State& state)
 {
-    const QByteArray bytes = Calendar(Events(1000, "20000101T000000Z", "FREQ=SECONDLY"));
-    Read(state, bytes);
-    if (ParseIcsEvents(bytes, "bench.ics", QDate(2027, 2, 1), QDate(2027, 2, 28)).Ok())
-        state.SkipWithError("the file was read whole");
+    Read(state, Calendar(Events(1000, "20000101T000000Z", "FREQ=SECONDLY")), true);
 }
-BENCHMARK(BM_RefuseRulesBeyondTheFileBound)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RefuseRulesBeyondTheFileBound)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Reading a file of the largest size taken, plain events without rules.
 void BM_ReadLargestFileOfEvents(benchmark::State& state)

@@ -19,9 +19,9 @@ namespace {
 constexpr int MaxNesting = 16;
 // Entries one file may make in the days asked for.
 constexpr int MaxEntries = 1'000'000;
-// Occurrences all the rules of one file may step through: ten rules at their own bound, some
-// seconds of libical's stepping (bench/IcsBench.cpp), so that no file of rules reads for long.
-constexpr qint64 MaxFileRecurrenceSteps = 10LL * MaxIcsRecurrenceSteps;
+// Occurrences all the rules of one file may step through: four rules at their own bound, three
+// times what sixty daily series kept since 2000 take, read in a few seconds (bench/IcsBench.cpp).
+constexpr qint64 MaxFileRecurrenceSteps = 4LL * MaxIcsRecurrenceSteps;
 
 // A fault of the file as a whole: nothing is read from it.
 struct TIcsFailure {
@@ -449,7 +449,9 @@ void TEventExpander::Expand(icalcomponent* event, const QSet<QDateTime>& replace
     const TStart start = LocalStart(startTime);
     const qint64 length = LengthOf(event, startTime, start);
 
-    QSet<QDateTime> excluded = replaced;
+    // Occurrences left out: those of EXDATE, then each one entered, so that none is entered twice.
+    // Those of `replaced` are not copied in: many events may share a UID.
+    QSet<QDateTime> excluded;
     for (icalproperty* exdate = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); exdate;
          exdate = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY))
         excluded.insert(OccurrenceKey(LocalStart(TimeOf(exdate, event))));
@@ -476,7 +478,7 @@ void TEventExpander::Expand(icalcomponent* event, const QSet<QDateTime>& replace
     // The occurrences are a set: one given twice (an RDATE on a day of the rule) is entered once.
     for (const TOccurrence& occurrence : occurrences) {
         const QDateTime key = OccurrenceKey(occurrence.Start);
-        if (excluded.contains(key))
+        if (replaced.contains(key) || excluded.contains(key))
             continue;
         excluded.insert(key);
         Enter(occurrence, summary);

@@ -339,7 +339,7 @@ void TestIcsEvents::RulesBeyondTheBoundOfTheFileRefuseIt()
     // Each rule steps through every second from 2000 until its own bound; together they pass
     // the bound of the file, which names the file, not a rule.
     QByteArray events;
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < 5; ++i)
         events += "BEGIN:VEVENT\r\nDTSTART:20000101T000000Z\r\nRRULE:FREQ=SECONDLY\r\nSUMMARY:tick\r\nEND:VEVENT\r\n";
     const TIcsRead read = ParseIcsEvents(Ics(events), "ticks.ics", QDate(2027, 1, 1), QDate(2027, 12, 31));
     QCOMPARE(read.Error,
