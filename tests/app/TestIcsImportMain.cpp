@@ -111,7 +111,7 @@ void TestIcsImportMain::DamagedFileWritesNothing()
     const QString file = f.Path("Feb2027.MVF");
     TMainWindowFixture::WriteCalendar(file, 2, 2027, 2, "old");
     const QString ics = f.Path("damaged.ics");
-    // A good event first: nothing of a damaged file is written.
+    // An event on a day that does not exist is left out and named; the good one goes in.
     WriteFile(ics, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
                    "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270201\r\nSUMMARY:Good\r\nEND:VEVENT\r\n"
                    "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270230\r\nSUMMARY:Bad\r\nEND:VEVENT\r\n"
@@ -121,7 +121,24 @@ void TestIcsImportMain::DamagedFileWritesNothing()
     f.Ui.AnswerFileName(ics);
     f.Trigger("mnuImportEvents");
     QCOMPARE(f.Ui.Messages.size(), 1);
-    QCOMPARE(f.Ui.Messages[0].Text, ics + ", line 8: not a valid date or time in \"DTSTART;VALUE=DATE:20270230\"");
+    QCOMPARE(f.Ui.Messages[0].Text, "Events of damaged.ics\rWritten: 1\rSkipped, already in the calendar: 0\r"
+                                    "Skipped, cannot be placed: 1\r"
+                                    "\"Bad\" (line 8): not a valid date or time in \"DTSTART;VALUE=DATE:20270230\"");
+    QStringList expected = before;
+    expected[0] += " | Good";
+    QCOMPARE(CellsOfMonth(f.Page()), expected);
+    f.Trigger("mnuUndo");
+    QCOMPARE(CellsOfMonth(f.Page()), before);
+    QVERIFY(!main.Modified());
+
+    // A file that is not iCalendar is refused whole.
+    WriteFile(ics, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+                   "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270201\r\nSUMMARY:Good\r\nEND:VEVENT\r\n"
+                   "END:VTODO\r\n");
+    f.Ui.AnswerFileName(ics);
+    f.Trigger("mnuImportEvents");
+    QCOMPARE(f.Ui.Messages.size(), 2);
+    QCOMPARE(f.Ui.Messages[1].Text, ics + ", line 7: END:VTODO where BEGIN:VCALENDAR of line 1 is open");
     QCOMPARE(CellsOfMonth(f.Page()), before);
     QVERIFY(!main.Modified());
 
@@ -130,8 +147,8 @@ void TestIcsImportMain::DamagedFileWritesNothing()
                    "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270301\r\nSUMMARY:March\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
     f.Ui.AnswerFileName(ics);
     f.Trigger("mnuImportEvents");
-    QCOMPARE(f.Ui.Messages.size(), 2);
-    QCOMPARE(f.Ui.Messages[1].Text, "No events of damaged.ics fall on the days of the current page");
+    QCOMPARE(f.Ui.Messages.size(), 3);
+    QCOMPARE(f.Ui.Messages[2].Text, "No events of damaged.ics fall on the days of the current page");
     QVERIFY(!main.Modified());
     QVERIFY(f.Ui.Unexpected.isEmpty());
 }

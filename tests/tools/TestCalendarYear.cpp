@@ -55,6 +55,7 @@ private slots:
     void UsersRecurringDatesByDefault_data();
     void UsersRecurringDatesByDefault();
     void ProgressLinesOnATerminal();
+    void EventsThatCannotBePlacedAreNamed();
     void BadInputsWriteNothing_data();
     void BadInputsWriteNothing();
 
@@ -296,6 +297,21 @@ void TestCalendarYear::ProgressLinesOnATerminal()
              "Page 1 of 2: December 2027\nPage 2 of 2: January 2028\n");
 }
 
+// An event on a day that does not exist is named on standard error; the others make their pages.
+void TestCalendarYear::EventsThatCannotBePlacedAreNamed()
+{
+    WriteBytes(Path("half.ics"), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//EN\r\n"
+                                 "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270230\r\nSUMMARY:Nowhere\r\nEND:VEVENT\r\n"
+                                 "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270210\r\nSUMMARY:Somewhere\r\nEND:VEVENT\r\n"
+                                 "END:VCALENDAR\r\n");
+    const QString pdf = Path("half.pdf");
+    const TRun run = RunYear({Path("look.MVS"), "2027", pdf, "--from", "2", "--months", "1", "--recurring",
+                              Path("empty.DAX"), "--events", Path("half.ics")});
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(run.Err, "Left out: \"Nowhere\" (line 5): not a valid date or time in \"DTSTART;VALUE=DATE:20270230\"\n");
+    QCOMPARE(DaysOfWord(PdfWords(pdf, 1), "Somewhere"), QStringList{"10"});
+}
+
 void TestCalendarYear::BadInputsWriteNothing_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -303,8 +319,8 @@ void TestCalendarYear::BadInputsWriteNothing_data()
     QTest::addColumn<QString>("message");
 
     const QString out = "out.pdf";
-    QTest::newRow("damaged events") << QStringList{"look.MVS", "2027", out, "--events", "bad.ics"} << 1
-                                    << "bad.ics, line 5: not a valid date or time in \"DTSTART;VALUE=DATE:20270230\"";
+    QTest::newRow("not iCalendar") << QStringList{"look.MVS", "2027", out, "--events", "bad.ics"} << 1
+                                   << "bad.ics, line 5: END:VTODO where BEGIN:VEVENT of line 4 is open";
     QTest::newRow("missing events") << QStringList{"look.MVS", "2027", out, "--events", "none.ics"} << 1
                                     << "Cannot open file";
     QTest::newRow("missing recurring file")
@@ -329,7 +345,7 @@ void TestCalendarYear::BadInputsWriteNothing()
     QFETCH(int, exitCode);
     QFETCH(QString, message);
     WriteBytes(Path("bad.ics"), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//EN\r\nBEGIN:VEVENT\r\n"
-                                "DTSTART;VALUE=DATE:20270230\r\nSUMMARY:x\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+                                "END:VTODO\r\nEND:VCALENDAR\r\n");
     for (QString& argument : arguments) {
         if (argument.contains('.'))
             argument = Path(argument);
