@@ -38,6 +38,7 @@ class QWidget;
 class TCalendarPanel32;
 class TComponent;
 class TReportPrinter;
+class TYearPages;
 struct TPrinterMargins;
 
 // What became of a text written into the cell of a date.
@@ -188,6 +189,10 @@ private:
     void SchedulePendingChange();
     // The name the save dialogs propose: the calendar file's name with `extension`, or for a
     // calendar without a file the first three letters of its month, its year and `extension`.
+    // The two ends of MakeYear; each says what failed and names the events left out.
+    void SaveYearAsPdf(const TYearPages& pages, int year);
+    void PrintYear(const TYearPages& pages, int year);
+    void ReportLeftOut(const TYearPages& pages);
     QString ProposedFileName(const QString& extension) const;
     // Runs a job on `printer`, which the page's paper and orientation are set on: the driver
     // makes the chosen copies when it can, else the pass sends them. The printer keeps the

@@ -4,8 +4,10 @@
 
 #include "app/YearDialog.h"
 #include "calendar/CalendarPanel32.h"
+#include "calendar/DetachedPage.h"
 #include "platform/MervaneError.h"
 #include "platform/ProgramFolders.h"
+#include "platformui/PrinterDriver.h"
 #include "platformui/UiServices.h"
 #include "platformui/Utility.h"
 #include "print/ReportPrinter.h"
@@ -67,56 +69,75 @@ void TCalendarDocument::MakeYear(TYearOutput output, QStringList& eventFiles)
         ShowInfo("Unable to make the pages.\r" + QString::fromStdString(error.what()));
         return;
     }
-    bool finished = false;
-    QString failure;
-    if (output == TYearOutput::Pdf) {
-        const QString base = m_FileName.isEmpty() ? QString("Calendar") : QFileInfo(m_FileName).completeBaseName();
-        TFileDialogRequest request;
-        request.Title = Caption(output);
-        request.Filter = "PDF File|*.PDF";
-        request.DefaultExtension = "pdf";
-        request.InitialFolder = UserFilesFolder();
-        request.OverwritePrompt = true;
-        request.FileName = QString("%1 %2.pdf").arg(base).arg(choice.Year);
-        const QString chosen = UiServices().GetSaveFileName(request);
-        if (chosen.isEmpty())
-            return;
-        const std::unique_ptr<TProgress> progress = UiServices().StartProgress(Caption(output), pages->Count());
-        try {
-            finished = pages->SavePdf(chosen, ShownOn(*progress));
-        } catch (const std::exception& error) {
-            failure = "Unable to save " + chosen + ".\r" + QString::fromStdString(error.what());
-        }
-    } else {
-        QPrinter& printer = Printer();
-        pages->UsePaper(printer);
-        if (!UiServices().PrintDialog(printer))
-            return;
-        pages->UsePaper(printer);
-        const std::unique_ptr<TProgress> progress = UiServices().StartProgress(Caption(output), pages->Count());
-        const TYearProgress shown = ShownOn(*progress);
-        bool cancelled = false;
-        try {
-            printer.setDocName(Caption(output));
-            TReportPrinter report(printer);
-            report.OnPrint = [&](TReportPrinter& r) {
-                finished = pages->Print(r, [&](int page, int count, const QString& text) {
-                    // The pages sent so far are taken back: the job is dropped, not printed half.
-                    cancelled = !shown(page, count, text);
-                    if (cancelled)
-                        printer.abort();
-                    return !cancelled;
-                });
-            };
-            report.Execute();
-        } catch (const std::exception& error) {
-            // An aborted job cannot be ended as a finished one would; that is no failure.
-            if (!cancelled)
-                failure = "Unable to print the year.\r" + QString::fromStdString(error.what());
-        }
+    if (output == TYearOutput::Pdf)
+        SaveYearAsPdf(*pages, choice.Year);
+    else
+        PrintYear(*pages, choice.Year);
+}
+
+void TCalendarDocument::SaveYearAsPdf(const TYearPages& pages, int year)
+{
+    const QString base = m_FileName.isEmpty() ? QString("Calendar") : QFileInfo(m_FileName).completeBaseName();
+    TFileDialogRequest request;
+    request.Title = Caption(TYearOutput::Pdf);
+    request.Filter = "PDF File|*.PDF";
+    request.DefaultExtension = "pdf";
+    request.InitialFolder = UserFilesFolder();
+    request.OverwritePrompt = true;
+    request.FileName = QString("%1 %2.pdf").arg(base).arg(year);
+    const QString chosen = UiServices().GetSaveFileName(request);
+    if (chosen.isEmpty())
+        return;
+    const std::unique_ptr<TProgress> progress = UiServices().StartProgress(request.Title, pages.Count());
+    try {
+        if (pages.SavePdf(chosen, ShownOn(*progress)))
+            ReportLeftOut(pages);
+    } catch (const std::exception& error) {
+        ShowInfo("Unable to save " + chosen + ".\r" + QString::fromStdString(error.what()));
     }
+}
+
+void TCalendarDocument::PrintYear(const TYearPages& pages, int year)
+{
+    QPrinter& printer = Printer();
+    pages.UsePaper(printer);
+    if (!UiServices().PrintDialog(printer))
+        return;
+    pages.UsePaper(printer);
+    const QMarginsF unprintable = UnprintableMargins(printer);
+    if (!CheckPrinterMargins({unprintable.left(), unprintable.top(), unprintable.right(), unprintable.bottom()}))
+        return;
+    // A job a printer has begun cannot be taken back: the pages are made first, and Cancel
+    // while they are made sends nothing.
+    std::vector<std::unique_ptr<TDetachedPage>> made;
+    {
+        const std::unique_ptr<TProgress> progress =
+            UiServices().StartProgress(Caption(TYearOutput::Printer), pages.Count());
+        made = pages.MakePages(ShownOn(*progress));
+    }
+    if (made.empty())
+        return;
+    BusyCursor();
+    QString failure;
+    try {
+        // The job's title in the printer's queue.
+        const QString name = m_FileName.isEmpty() ? QString("Mervane") : QFileInfo(m_FileName).fileName();
+        printer.setDocName(QString("%1 %2").arg(name).arg(year));
+        TReportPrinter report(printer);
+        report.OnPrint = [&](TReportPrinter& r) { TYearPages::PrintPages(r, made); };
+        report.Execute();
+    } catch (const std::exception& error) {
+        failure = QString::fromStdString(error.what());
+    }
+    NormalCursor();
     if (!failure.isEmpty())
-        ShowInfo(failure);
-    else if (finished && !pages->Skipped().isEmpty())
-        ShowInfo("Events that could not be placed were left out:\r" + pages->Skipped().join("\r"));
+        ShowInfo("Unable to print the year.\r" + failure);
+    else
+        ReportLeftOut(pages);
+}
+
+void TCalendarDocument::ReportLeftOut(const TYearPages& pages)
+{
+    if (!pages.Skipped().isEmpty())
+        ShowInfo("Events that could not be placed were left out:\r" + pages.Skipped().join("\r"));
 }

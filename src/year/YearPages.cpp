@@ -150,6 +150,27 @@ bool TYearPages::Print(TReportPrinter& report, const TYearProgress& progress) co
     return true;
 }
 
+std::vector<std::unique_ptr<TDetachedPage>> TYearPages::MakePages(const TYearProgress& progress) const
+{
+    std::vector<std::unique_ptr<TDetachedPage>> pages;
+    for (int k = 0; k < Count(); ++k) {
+        if (progress && !progress(k + 1, Count(), QString("Page %1 of %2: %3").arg(k + 1).arg(Count()).arg(Title(k))))
+            return {};
+        pages.push_back(std::make_unique<TDetachedPage>());
+        Prepare(*pages.back(), k);
+    }
+    return pages;
+}
+
+void TYearPages::PrintPages(TReportPrinter& report, const std::vector<std::unique_ptr<TDetachedPage>>& pages)
+{
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        if (k > 0)
+            report.NewPage();
+        PrintPageCopies(report, *pages[k], 1);
+    }
+}
+
 bool TYearPages::SavePdf(const QString& fileName, const TYearProgress& progress) const
 {
     if (QFileInfo(fileName).suffix().toLower() != "pdf")

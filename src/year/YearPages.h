@@ -12,9 +12,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QPagedPaintDevice;
 class TCalendarPanel32;
+class TDetachedPage;
 class TReportPrinter;
 
 struct TYearJob {
@@ -49,9 +52,14 @@ public:
     void UsePaper(QPagedPaintDevice& device) const;
     // Makes `page` (new, without a window) the page of month `index`.
     void Prepare(TCalendarPanel32& page, int index) const;
-    // Prints the pages on the report's running job, a new sheet between two; false when
-    // `progress` stopped it (the pages printed before stay on the job).
+    // Prints the pages on the report's running job, a new sheet between two, each made as it
+    // is printed; false when `progress` stopped it (the pages printed before stay on the job).
     bool Print(TReportPrinter& report, const TYearProgress& progress) const;
+    // Makes every page before any is printed, for a job that cannot be taken back once it has
+    // begun (a printer's); none when `progress` stopped it.
+    std::vector<std::unique_ptr<TDetachedPage>> MakePages(const TYearProgress& progress) const;
+    // Prints pages MakePages made on the report's running job, a new sheet between two.
+    static void PrintPages(TReportPrinter& report, const std::vector<std::unique_ptr<TDetachedPage>>& pages);
     // Writes every page into one PDF, whole or not at all: false when `progress` stopped it,
     // and then no file is left. Fails with EMervaneError.
     bool SavePdf(const QString& fileName, const TYearProgress& progress) const;

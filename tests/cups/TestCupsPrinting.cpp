@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -85,6 +86,8 @@ private slots:
     void MarginsAgainstThePrinter();
     void PrintPreviewShowsThePassPages_data();
     void PrintPreviewShowsThePassPages();
+    void PrintYear_data();
+    void PrintYear();
 
 private:
     // The main window opened on a calendar file whose name holds `titleWord`, printing on the
@@ -280,6 +283,48 @@ void TestCupsPrinting::PrintPreviewShowsThePassPages()
     QVERIFY2(f.Ui.Unexpected.isEmpty(), qPrintable(f.Ui.Unexpected.join("; ")));
     QCOMPARE(shown, pages);
     QCOMPARE(m_Server.LastJob(queue), before); // a preview sends nothing
+}
+
+void TestCupsPrinting::PrintYear_data()
+{
+    QTest::addColumn<int>("cancelAt");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("twelve months") << 0 << 12;
+    QTest::newRow("cancelled at the third page: no job") << 3 << 0;
+}
+
+// Print Year with the year dialog's defaults (the page's year from January): one job of twelve
+// pages, or none when the progress is cancelled.
+void TestCupsPrinting::PrintYear()
+{
+    QFETCH(int, cancelAt);
+    QFETCH(int, pages);
+    TMainWindowFixture f;
+    const QString title = QString("year%1").arg(pages);
+    TCalendarMain& main = Start(f, title);
+    f.Ui.AnswerDialog([](QDialog& dialog) {
+        dialog.findChild<QPushButton*>("okbutton")->click();
+        return dialog.result();
+    });
+    f.Ui.AcceptPrinterDialog(Queue(TCupsServer::NoCopier, 1));
+    f.Ui.CancelProgressAtStep = cancelAt;
+    const int before = m_Server.LastJob(TCupsServer::NoCopier);
+    f.Trigger("mnuPrintYear");
+    QVERIFY2(f.Ui.Unexpected.isEmpty(), qPrintable(f.Ui.Unexpected.join("; ")));
+    QVERIFY2(f.Ui.Messages.isEmpty(), qPrintable(f.Ui.Messages.value(0).Text));
+    QVERIFY(!main.Modified());
+    const int job = m_Server.LastJob(TCupsServer::NoCopier);
+    if (pages == 0) {
+        QCOMPARE(f.Ui.ProgressShown.size(), cancelAt + 1);
+        QCOMPARE(job, before);
+        return;
+    }
+    QVERIFY2(job > before, qPrintable("no job reached the queue; " + m_Server.ErrorLog()));
+    QVERIFY2(m_Server.WaitForJob(job), "the job did not end");
+    const QString pdf = m_Server.JobOutput(job, m_RunWord + title);
+    const auto removePdf = qScopeGuard([&] { QFile::remove(pdf); });
+    QVERIFY2(!pdf.isEmpty(), qPrintable("cups-pdf wrote nothing for the job; " + m_Server.ErrorLog()));
+    QCOMPARE(PdfPages(pdf), pages);
 }
 
 int main(int argc, char* argv[])
