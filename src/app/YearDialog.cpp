@@ -48,6 +48,7 @@ TYearDialog::TYearDialog(QWidget* parent)
     first->addWidget(m_FromMonth);
     first->addWidget(m_Year);
     auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     auto* firstLabel = new QLabel("First &month:", this);
     firstLabel->setBuddy(m_FromMonth);
     form->addRow(firstLabel, first);
