@@ -220,6 +220,7 @@ void TestPreferences::SavedValuesReadBack()
     written.IconFile = "/icons/holiday.icl";
     written.IconToolVisible = false;
     written.HintsOn = false;
+    written.YearEventFiles = {"/home/a/family.ics", "/home/a/work.ics"};
     written.Save(ini);
 
     // Booleans as "1" and "0", integers in decimal.
@@ -238,6 +239,12 @@ void TestPreferences::SavedValuesReadBack()
     QCOMPARE(read.DefaultFont.Color, clRed);
     QCOMPARE(read.IconFile, QString("/icons/holiday.icl"));
     QVERIFY(!read.IconToolVisible);
+    QCOMPARE(read.YearEventFiles, written.YearEventFiles);
+    // A count of event files beyond what the program writes reads as none.
+    ini.WriteInteger("Year", "Events", TPreferences::MaxYearEventFiles + 1);
+    TPreferences tooMany;
+    tooMany.Load(ini);
+    QVERIFY(tooMany.YearEventFiles.isEmpty());
     QVERIFY(!read.HintsOn);
 }
 

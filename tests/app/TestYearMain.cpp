@@ -89,6 +89,7 @@ private slots:
     void TwelvePagesCarryLabelDatesAndEvents();
     void CancelLeavesNoFile();
     void DamagedEventFileMakesNoPages();
+    void RemovedEventFileIsForgotten();
 
 private:
     TMainWindowFixture* m_F = nullptr;
@@ -194,6 +195,37 @@ void TestYearMain::DamagedEventFileMakesNoPages()
     QVERIFY2(f.Ui.Messages[0].Text.startsWith("Unable to make the pages.\r" + m_Ics + ", line 1:"),
              qPrintable(f.Ui.Messages[0].Text));
     QVERIFY(!QFile::exists(m_Pdf));
+    QVERIFY(f.Ui.ProgressShown.isEmpty());
+}
+
+// The dialog offers the files of the last year; one removed is not offered again.
+void TestYearMain::RemovedEventFileIsForgotten()
+{
+    TMainWindowFixture& f = *m_F;
+    const QString other = f.Path("other.ics");
+    TIniFile(IniFileName()).WriteInteger("Year", "Events", 2);
+    TIniFile(IniFileName()).WriteString("Year", "Event1", m_Ics);
+    TIniFile(IniFileName()).WriteString("Year", "Event2", other);
+    f.Start(m_Design);
+    QStringList offered;
+    f.Ui.AnswerDialog([&](QDialog& dialog) {
+        auto* list = dialog.findChild<QListWidget*>("EventFiles");
+        for (int row = 0; row < list->count(); ++row)
+            offered += list->item(row)->text();
+        auto* remove = dialog.findChild<QPushButton*>("RemoveButton");
+        const bool disabledWithoutChoice = !remove->isEnabled();
+        list->setCurrentRow(1);
+        QTest::mouseClick(remove, Qt::LeftButton);
+        // Cancelled in the save dialog: the choice of files is kept all the same.
+        f.Ui.AnswerFileName("");
+        QTest::mouseClick(dialog.findChild<QPushButton*>("okbutton"), Qt::LeftButton);
+        return disabledWithoutChoice ? dialog.result() : int(QDialog::Rejected);
+    });
+    f.Trigger("mnuSaveYearAsPdf");
+    QVERIFY(f.Ui.Unexpected.isEmpty());
+    QCOMPARE(offered, (QStringList{m_Ics, other}));
+    QCOMPARE(TIniFile(IniFileName()).ReadInteger("Year", "Events", -1), 1);
+    QCOMPARE(TIniFile(IniFileName()).ReadString("Year", "Event1", ""), m_Ics);
     QVERIFY(f.Ui.ProgressShown.isEmpty());
 }
 
