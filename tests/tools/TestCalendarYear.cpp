@@ -10,6 +10,7 @@
 #include "calendar/DetachedPage.h"
 #include "objects/GImage.h"
 #include "objects/GPLabel.h"
+#include "objects/GPRichBaseLabel.h"
 #include "recurring/RecurringRecord.h"
 #include "recurring/RecurringDatesFile.h"
 
@@ -151,7 +152,8 @@ void TestCalendarYear::ObjectsOnEveryPageUnlessLeftOut_data()
     QTest::newRow("left out") << QStringList{"--no-objects"} << false;
 }
 
-// A calendar file with a label and a picture: both on every page of the year, or on none.
+// A calendar file with a label, a rich-text label and a picture: all on every page of the year,
+// or none.
 void TestCalendarYear::ObjectsOnEveryPageUnlessLeftOut()
 {
     QFETCH(QStringList, options);
@@ -165,6 +167,12 @@ void TestCalendarYear::ObjectsOnEveryPageUnlessLeftOut()
         label->Loaded();
         page.PlaceObject(*label, QRect(40, 20, 160, 30));
         label->SetCaption("Motto");
+        auto* rich = new TGPRichBaseLabel(&page);
+        rich->Loaded();
+        page.PlaceObject(*rich, QRect(40, 60, 200, 40));
+        TWPRtfText text;
+        text.SetRtf("{\\rtf1 Richword\\par}");
+        rich->SetRTFText(text);
         auto* picture = new TGImage(nullptr);
         picture->Loaded();
         page.PlaceObject(*picture, QRect(300, 20, 80, 40));
@@ -187,7 +195,9 @@ void TestCalendarYear::ObjectsOnEveryPageUnlessLeftOut()
     }
     for (int page = 1; page <= 12; ++page) {
         const QString number = QString::number(page);
-        QCOMPARE(PdfText(pdf, {"-f", number, "-l", number}).contains("Motto"), objects);
+        const QString words = PdfText(pdf, {"-f", number, "-l", number});
+        QCOMPARE(words.contains("Motto"), objects);
+        QCOMPARE(words.contains("Richword"), objects);
         QCOMPARE(imagePages.count(page), objects ? 1 : 0);
     }
 }
