@@ -5,6 +5,7 @@
 #include "platform/MervaneError.h"
 #include "print/ReportPrinter.h"
 
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QScopeGuard>
 
@@ -39,7 +40,7 @@ void SavePagePdf(TCalendarPanel32& page, const QString& fileName)
 {
     TWholeSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw EMervaneError(QString("Cannot create file %1").arg(fileName));
+        throw EMervaneError(QCoreApplication::translate("CalendarOutput", "Cannot create file %1").arg(fileName));
     {
         TReportPrinter report(file);
         UsePaperOfPage(report.Device(), page);
@@ -47,18 +48,21 @@ void SavePagePdf(TCalendarPanel32& page, const QString& fileName)
         report.Execute();
     }
     if (!file.CommitWhole())
-        throw EMervaneError(QString("Cannot write %1: %2").arg(fileName, file.errorString()));
+        throw EMervaneError(
+            QCoreApplication::translate("CalendarOutput", "Cannot write %1: %2").arg(fileName, file.errorString()));
 }
 
 void SaveImageFile(const QImage& image, const QString& fileName, const char* format)
 {
     TWholeSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw EMervaneError(QString("Cannot create file %1").arg(fileName));
+        throw EMervaneError(QCoreApplication::translate("CalendarOutput", "Cannot create file %1").arg(fileName));
     QImageWriter writer(&file, format);
     // When the file could not be written, the commit below says so better than the writer.
     if (!writer.write(image) && file.error() == QFileDevice::NoError)
-        throw EMervaneError(QString("Cannot write %1: %2").arg(fileName, writer.errorString()));
+        throw EMervaneError(
+            QCoreApplication::translate("CalendarOutput", "Cannot write %1: %2").arg(fileName, writer.errorString()));
     if (!file.CommitWhole())
-        throw EMervaneError(QString("Cannot write %1: %2").arg(fileName, file.errorString()));
+        throw EMervaneError(
+            QCoreApplication::translate("CalendarOutput", "Cannot write %1: %2").arg(fileName, file.errorString()));
 }

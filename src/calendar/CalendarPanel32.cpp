@@ -602,7 +602,7 @@ void TCalendarPanel32::CreateObjectInRect(const QRect& rect)
     if (m_PanelState == psLabel) {
         auto* label = new TGPLabel(Owner());
         label->Loaded();
-        label->SetCaption("Enter text...");
+        label->SetCaption(tr("Enter text..."));
         label->Font().Assign(Font());
         label->Font().SetSize(20);
         PlaceObject(*label, target);

@@ -17,6 +17,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -38,35 +39,62 @@
 
 namespace {
 
-const QStringList PageNames = {"Layout",        "Date",        "Fonts && Colors", "Mini Fonts && Colors",
-                               "Header Styles", "Line Styles", "Day Planner",     "Language",
-                               "Margins"};
+// The texts of the tables below are translated where they are shown.
+const char* const PageNames[] = {QT_TRANSLATE_NOOP("TCalendarProperties", "Layout"),
+                                 QT_TRANSLATE_NOOP("TCalendarProperties", "Date"),
+                                 QT_TRANSLATE_NOOP("TCalendarProperties", "Fonts && Colors"),
+                                 QT_TRANSLATE_NOOP("TCalendarProperties", "Mini Fonts && Colors"),
+                                 QT_TRANSLATE_NOOP("TCalendarProperties", "Header Styles"),
+                                 QT_TRANSLATE_NOOP("TCalendarProperties", "Line Styles"),
+                                 QT_TRANSLATE_NOOP("TCalendarProperties", "Day Planner"),
+                                 QT_TRANSLATE_NOOP("TCalendarProperties", "Language"),
+                                 QT_TRANSLATE_NOOP("TCalendarProperties", "Margins")};
 
-const QStringList LayoutNames = {"1 Month Calendar ",
-                                 "1 Month Calendar, 2 Mini Calendars",
-                                 "1 Month Calendar, 6 Mini Calendars Before & After ",
-                                 "1 Month Calendar, 12 Mini Calendars After ",
-                                 "6 Month Calendar (Mini Calendars)",
-                                 "12 Month Calendar (Mini Calendars)",
-                                 "24 Month Calendar (Mini Calendars)",
-                                 "48 Month Calendar (Mini Calendars)",
-                                 "60 Month Calendar (Mini Calendars)",
-                                 "One Week Planner",
-                                 "Two Week Planner",
-                                 "Day Planner (10 hours) ",
-                                 "Day Planner (15 hours) "};
+const char* const LayoutNames[] = {
+    QT_TRANSLATE_NOOP("TCalendarProperties", "1 Month Calendar "),
+    QT_TRANSLATE_NOOP("TCalendarProperties", "1 Month Calendar, 2 Mini Calendars"),
+    QT_TRANSLATE_NOOP("TCalendarProperties", "1 Month Calendar, 6 Mini Calendars Before & After "),
+    QT_TRANSLATE_NOOP("TCalendarProperties", "1 Month Calendar, 12 Mini Calendars After "),
+    QT_TRANSLATE_NOOP("TCalendarProperties", "6 Month Calendar (Mini Calendars)"),
+    QT_TRANSLATE_NOOP("TCalendarProperties", "12 Month Calendar (Mini Calendars)"),
+    QT_TRANSLATE_NOOP("TCalendarProperties", "24 Month Calendar (Mini Calendars)"),
+    QT_TRANSLATE_NOOP("TCalendarProperties", "48 Month Calendar (Mini Calendars)"),
+    QT_TRANSLATE_NOOP("TCalendarProperties", "60 Month Calendar (Mini Calendars)"),
+    QT_TRANSLATE_NOOP("TCalendarProperties", "One Week Planner"),
+    QT_TRANSLATE_NOOP("TCalendarProperties", "Two Week Planner"),
+    QT_TRANSLATE_NOOP("TCalendarProperties", "Day Planner (10 hours) "),
+    QT_TRANSLATE_NOOP("TCalendarProperties", "Day Planner (15 hours) ")};
 
 // The list entries of the month-grid and multi-month layouts come in portrait/landscape pairs;
 // the four planners follow them one entry each.
 constexpr int FirstPlannerEntry = 9;
 
-const QStringList HeaderStyleNames = {"First Character", "First Three Characters", "Whole Word"};
-const QStringList LineLayoutNames = {"Full", "Headers & Cells", "Cells Only"};
-const QStringList MiniLineLayoutNames = {"Full", "Boxed", "Minimal"};
+const char* const HeaderStyleNames[] = {QT_TRANSLATE_NOOP("TCalendarProperties", "First Character"),
+                                        QT_TRANSLATE_NOOP("TCalendarProperties", "First Three Characters"),
+                                        QT_TRANSLATE_NOOP("TCalendarProperties", "Whole Word")};
+const char* const LineLayoutNames[] = {QT_TRANSLATE_NOOP("TCalendarProperties", "Full"),
+                                       QT_TRANSLATE_NOOP("TCalendarProperties", "Headers & Cells"),
+                                       QT_TRANSLATE_NOOP("TCalendarProperties", "Cells Only")};
+const char* const MiniLineLayoutNames[] = {QT_TRANSLATE_NOOP("TCalendarProperties", "Full"),
+                                           QT_TRANSLATE_NOOP("TCalendarProperties", "Boxed"),
+                                           QT_TRANSLATE_NOOP("TCalendarProperties", "Minimal")};
 
-const QStringList InchEntries = {"¼ Inch", "½ Inch", "¾ Inch", "1 Inch", "1¼ Inch", "1½ Inch"};
+const char* const InchEntries[] = {
+    QT_TRANSLATE_NOOP("TCalendarProperties", "¼ Inch"),  QT_TRANSLATE_NOOP("TCalendarProperties", "½ Inch"),
+    QT_TRANSLATE_NOOP("TCalendarProperties", "¾ Inch"),  QT_TRANSLATE_NOOP("TCalendarProperties", "1 Inch"),
+    QT_TRANSLATE_NOOP("TCalendarProperties", "1¼ Inch"), QT_TRANSLATE_NOOP("TCalendarProperties", "1½ Inch")};
 // The same positions and values as the inch entries, rounded to whole millimetres.
 const QStringList MillimetreEntries = {"6 mm", "13 mm", "19 mm", "25 mm", "32 mm", "38 mm"};
+
+// The entries of a table in the interface language.
+template <std::size_t N>
+QStringList Translated(const char* const (&texts)[N])
+{
+    QStringList entries;
+    for (const char* text : texts)
+        entries += QCoreApplication::translate("TCalendarProperties", text);
+    return entries;
+}
 
 struct TLanguage {
     const char* ButtonName;
@@ -104,11 +132,6 @@ const QList<TLanguage> Languages = {
       "Novembre", "Dicembre"}},
 };
 
-const char* const StyleSheetFilter = "Calendar Style Sheet|*.MVS";
-
-const char* const FamilyChangeWarning = "Warning: changing to this type of layout\rwill erase all text and icons "
-                                        "from the current\rcalendar. Proceed?";
-
 // The list entry that shows a margin of `inches`: the quarter inch at or below it, from ¼ to 1½.
 int MarginEntry(double inches)
 {
@@ -127,7 +150,7 @@ int MarginEntry(double inches)
 
 double MarginOfEntry(int entry)
 {
-    return entry >= 0 && entry < InchEntries.size() ? 0.25 * (entry + 1) : 0;
+    return entry >= 0 && entry < int(std::size(InchEntries)) ? 0.25 * (entry + 1) : 0;
 }
 
 // The locale's short time format without seconds: some locales (the C locale among them) give
@@ -216,9 +239,9 @@ TCalendarProperties::TCalendarProperties(QWidget* parent)
     , m_TabSet1(Named(new QTabBar(this), "TabSet1"))
     , m_Notebook(Named(new QStackedWidget(this), "Notebook"))
 {
-    setWindowTitle("Calendar Properties");
+    setWindowTitle(tr("Calendar Properties"));
 
-    for (const QString& name : PageNames)
+    for (const QString& name : Translated(PageNames))
         m_TabSet1->addTab(name);
     m_TabSet1->setExpanding(false);
     for (QWidget* page : {LayoutPage(), DatePage(), FontsPage(), MiniFontsPage(), HeaderStylesPage(), LineStylesPage(),
@@ -248,11 +271,11 @@ QWidget* TCalendarProperties::LayoutPage()
 {
     auto* page = new QWidget(this);
     m_LayoutList = Named(new QListWidget(page), "LayoutList");
-    m_LayoutList->addItems(LayoutNames);
+    m_LayoutList->addItems(Translated(LayoutNames));
     connect(m_LayoutList, &QListWidget::currentRowChanged, this, [this] { LayoutChoice(); });
-    m_rOrientation = Named(new TRadioGroup("Orientation", {"Portrait", "Landscape"}, page), "rOrientation");
+    m_rOrientation = Named(new TRadioGroup(tr("Orientation"), {tr("Portrait"), tr("Landscape")}, page), "rOrientation");
     connect(m_rOrientation, &TRadioGroup::Clicked, this, [this] { LayoutChoice(); });
-    m_PaperSize = Named(new TRadioGroup("Paper", {"Letter", "A4"}, page), "PaperSize");
+    m_PaperSize = Named(new TRadioGroup(tr("Paper"), {tr("Letter"), tr("A4")}, page), "PaperSize");
     connect(m_PaperSize, &TRadioGroup::Clicked, this, [this] { LayoutChoice(); });
 
     auto* choices = new QVBoxLayout;
@@ -274,40 +297,42 @@ QWidget* TCalendarProperties::DatePage()
     m_Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     connect(m_Calendar, &QCalendarWidget::selectionChanged, this, [this] { DateChoice(); });
     // With the grid as its buddy the label shows "&&" as one ampersand.
-    m_SelectMonthYearLabel = Named(new QLabel("Select Month && Year", page), "SelectMonthYearLabel");
+    m_SelectMonthYearLabel = Named(new QLabel(tr("Select Month && Year"), page), "SelectMonthYearLabel");
     m_SelectMonthYearLabel->setBuddy(m_Calendar);
     m_DateLabel = Named(new QLabel(page), "DateLabel");
     m_DateLabel->setAlignment(Qt::AlignCenter);
 
     auto* moves = new QHBoxLayout;
     const std::pair<const char*, std::function<QDate(QDate)>> steps[] = {
-        {"<<", [](QDate d) { return d.addYears(-1); }},      {"<", [](QDate d) { return d.addMonths(-1); }},
-        {"Now", [](QDate) { return QDate::currentDate(); }}, {">", [](QDate d) { return d.addMonths(1); }},
+        {"<<", [](QDate d) { return d.addYears(-1); }},
+        {"<", [](QDate d) { return d.addMonths(-1); }},
+        {QT_TR_NOOP("Now"), [](QDate) { return QDate::currentDate(); }},
+        {">", [](QDate d) { return d.addMonths(1); }},
         {">>", [](QDate d) { return d.addYears(1); }},
     };
     int number = 8;
     for (const auto& [caption, step] : steps) {
-        QPushButton* button = NamedButton(caption, QString("Button%1").arg(number++), page);
+        QPushButton* button = NamedButton(tr(caption), QString("Button%1").arg(number++), page);
         // As narrow as the caption needs: the pages keep at least their widest minimum and the
         // preview gets the rest, and five buttons of the usual width made this page so wide that
         // a landscape page at 30 % no longer fitted the preview.
-        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(" Now ") * 3 / 2);
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(" " + tr("Now") + " ") * 3 / 2);
         connect(button, &QPushButton::clicked, this,
                 [this, step = step] { m_Calendar->setSelectedDate(step(m_Calendar->selectedDate())); });
         moves->addWidget(button);
     }
 
-    m_WeekStartsOn = Named(new TRadioGroup("Week Starts On", {"Sunday", "Monday"}, page), "WeekStartsOn");
+    m_WeekStartsOn = Named(new TRadioGroup(tr("Week Starts On"), {tr("Sunday"), tr("Monday")}, page), "WeekStartsOn");
     connect(m_WeekStartsOn, &TRadioGroup::Clicked, this, [this](int index) {
         if (!m_Initializing)
             m_ExampleCalendar->SetStartOfWeek(index + 1);
     });
-    m_TitleShowYearCheck = Named(new QCheckBox("Show Year in Title", page), "TitleShowYearCheck");
+    m_TitleShowYearCheck = Named(new QCheckBox(tr("Show Year in Title"), page), "TitleShowYearCheck");
     connect(m_TitleShowYearCheck, &QCheckBox::clicked, this, [this](bool checked) {
         if (!m_Initializing)
             m_ExampleCalendar->SetTitleShowYear(checked);
     });
-    m_MiniShowYearCheck = Named(new QCheckBox("Show Year in Mini Title", page), "MiniShowYearCheck");
+    m_MiniShowYearCheck = Named(new QCheckBox(tr("Show Year in Mini Title"), page), "MiniShowYearCheck");
     connect(m_MiniShowYearCheck, &QCheckBox::clicked, this, [this](bool checked) {
         if (!m_Initializing)
             m_ExampleCalendar->SetMiniShowYear(checked);
@@ -332,13 +357,13 @@ QWidget* TCalendarProperties::DatePage()
 QWidget* TCalendarProperties::FontsPage()
 {
     auto* page = new QWidget(this);
-    m_TitleFontbutton = NamedButton("Font", "TitleFontbutton", page);
+    m_TitleFontbutton = NamedButton(tr("Font"), "TitleFontbutton", page);
     connect(m_TitleFontbutton, &QPushButton::clicked, this,
             [this] { FontButtonClick(m_ExampleCalendar->TitleFont()); });
-    m_HeaderFontButton = NamedButton("Font", "HeaderFontButton", page);
+    m_HeaderFontButton = NamedButton(tr("Font"), "HeaderFontButton", page);
     connect(m_HeaderFontButton, &QPushButton::clicked, this,
             [this] { FontButtonClick(m_ExampleCalendar->HeadersFont()); });
-    m_NumberFontButton = NamedButton("Font", "NumberFontButton", page);
+    m_NumberFontButton = NamedButton(tr("Font"), "NumberFontButton", page);
     connect(m_NumberFontButton, &QPushButton::clicked, this,
             [this] { FontButtonClick(m_ExampleCalendar->CellFont()); });
     m_TitleBGColor = Named(new TColorButton(page), "TitleBGColor");
@@ -353,24 +378,24 @@ QWidget* TCalendarProperties::FontsPage()
     });
 
     auto* layout = new QFormLayout(page);
-    layout->addRow("Title font:", m_TitleFontbutton);
-    layout->addRow("Title background:", m_TitleBGColor);
-    layout->addRow("Day headers font:", m_HeaderFontButton);
-    layout->addRow("Day headers background:", m_HeaderBGColor);
-    layout->addRow("Day numbers font:", m_NumberFontButton);
+    layout->addRow(tr("Title font:"), m_TitleFontbutton);
+    layout->addRow(tr("Title background:"), m_TitleBGColor);
+    layout->addRow(tr("Day headers font:"), m_HeaderFontButton);
+    layout->addRow(tr("Day headers background:"), m_HeaderBGColor);
+    layout->addRow(tr("Day numbers font:"), m_NumberFontButton);
     return page;
 }
 
 QWidget* TCalendarProperties::MiniFontsPage()
 {
     auto* page = new QWidget(this);
-    m_Minititlefontbutton = NamedButton("Font", "Minititlefontbutton", page);
+    m_Minititlefontbutton = NamedButton(tr("Font"), "Minititlefontbutton", page);
     connect(m_Minititlefontbutton, &QPushButton::clicked, this,
             [this] { FontButtonClick(m_ExampleCalendar->MiniTitleFont()); });
-    m_MiniHeaderFontButton = NamedButton("Font", "MiniHeaderFontButton", page);
+    m_MiniHeaderFontButton = NamedButton(tr("Font"), "MiniHeaderFontButton", page);
     connect(m_MiniHeaderFontButton, &QPushButton::clicked, this,
             [this] { FontButtonClick(m_ExampleCalendar->MiniHeadersFont()); });
-    m_MiniCellFontButton = NamedButton("Font", "MiniCellFontButton", page);
+    m_MiniCellFontButton = NamedButton(tr("Font"), "MiniCellFontButton", page);
     connect(m_MiniCellFontButton, &QPushButton::clicked, this,
             [this] { FontButtonClick(m_ExampleCalendar->MiniCellFont()); });
     m_MiniHeadersBGColorButton = Named(new TColorButton(page), "MiniHeadersBGColorButton");
@@ -385,61 +410,61 @@ QWidget* TCalendarProperties::MiniFontsPage()
     });
 
     auto* layout = new QFormLayout(page);
-    layout->addRow("Mini title font:", m_Minititlefontbutton);
-    layout->addRow("Mini day headers font:", m_MiniHeaderFontButton);
-    layout->addRow("Mini day headers background:", m_MiniHeadersBGColorButton);
-    layout->addRow("Mini day numbers font:", m_MiniCellFontButton);
-    layout->addRow("Mini calendar background:", m_MiniCalBGColorButton);
+    layout->addRow(tr("Mini title font:"), m_Minititlefontbutton);
+    layout->addRow(tr("Mini day headers font:"), m_MiniHeaderFontButton);
+    layout->addRow(tr("Mini day headers background:"), m_MiniHeadersBGColorButton);
+    layout->addRow(tr("Mini day numbers font:"), m_MiniCellFontButton);
+    layout->addRow(tr("Mini calendar background:"), m_MiniCalBGColorButton);
     return page;
 }
 
 QWidget* TCalendarProperties::HeaderStylesPage()
 {
     auto* page = new QWidget(this);
-    m_CalHeaderStyleCombo = NamedList(HeaderStyleNames, "CalHeaderStyleCombo", page);
+    m_CalHeaderStyleCombo = NamedList(Translated(HeaderStyleNames), "CalHeaderStyleCombo", page);
     connect(m_CalHeaderStyleCombo, &QComboBox::activated, this, [this](int index) {
         if (!m_Initializing)
             m_ExampleCalendar->SetHeadersStyle(TCalHeadersStyle(index));
     });
-    m_MiniHeadersStyleCombo = NamedList(HeaderStyleNames, "MiniHeadersStyleCombo", page);
+    m_MiniHeadersStyleCombo = NamedList(Translated(HeaderStyleNames), "MiniHeadersStyleCombo", page);
     connect(m_MiniHeadersStyleCombo, &QComboBox::activated, this, [this](int index) {
         if (!m_Initializing)
             m_ExampleCalendar->SetMiniHeadersStyle(TCalHeadersStyle(index));
     });
     auto* layout = new QFormLayout(page);
-    layout->addRow("Calendar day headers:", m_CalHeaderStyleCombo);
-    layout->addRow("Mini calendar day headers:", m_MiniHeadersStyleCombo);
+    layout->addRow(tr("Calendar day headers:"), m_CalHeaderStyleCombo);
+    layout->addRow(tr("Mini calendar day headers:"), m_MiniHeadersStyleCombo);
     return page;
 }
 
 QWidget* TCalendarProperties::LineStylesPage()
 {
     auto* page = new QWidget(this);
-    m_CalendarLineLayoutCombo = NamedList(LineLayoutNames, "CalendarLineLayoutCombo", page);
+    m_CalendarLineLayoutCombo = NamedList(Translated(LineLayoutNames), "CalendarLineLayoutCombo", page);
     connect(m_CalendarLineLayoutCombo, &QComboBox::activated, this, [this](int index) {
         if (!m_Initializing)
             m_ExampleCalendar->SetCalendarLineLayout(TCalendarLineLayout(index));
     });
-    m_MiniCalendarLineLayoutCombo = NamedList(MiniLineLayoutNames, "MiniCalendarLineLayoutCombo", page);
+    m_MiniCalendarLineLayoutCombo = NamedList(Translated(MiniLineLayoutNames), "MiniCalendarLineLayoutCombo", page);
     connect(m_MiniCalendarLineLayoutCombo, &QComboBox::activated, this, [this](int index) {
         if (!m_Initializing)
             m_ExampleCalendar->SetMiniCalendarLineLayout(TMiniCalendarLineLayout(index));
     });
     auto* layout = new QFormLayout(page);
-    layout->addRow("Calendar lines:", m_CalendarLineLayoutCombo);
-    layout->addRow("Mini calendar lines:", m_MiniCalendarLineLayoutCombo);
+    layout->addRow(tr("Calendar lines:"), m_CalendarLineLayoutCombo);
+    layout->addRow(tr("Mini calendar lines:"), m_MiniCalendarLineLayoutCombo);
     return page;
 }
 
 QWidget* TCalendarProperties::DayPlannerPage()
 {
     auto* page = new QWidget(this);
-    m_StartingtimeButton = NamedButton("Starting Time", "StartingtimeButton", page);
+    m_StartingtimeButton = NamedButton(tr("Starting Time"), "StartingtimeButton", page);
     connect(m_StartingtimeButton, &QPushButton::clicked, this, [this] { StartingtimeButtonClick(); });
     m_TimeLabel = Named(new QLabel(page), "TimeLabel");
     auto* note =
-        new QLabel("*(Note: This setting only applies if you have selected one of the two Day Planners from the "
-                   "Layout tab)",
+        new QLabel(tr("*(Note: This setting only applies if you have selected one of the two Day Planners from "
+                      "the Layout tab)"),
                    page);
     note->setWordWrap(true);
 
@@ -471,10 +496,10 @@ QWidget* TCalendarProperties::LanguagePage()
     buttons->addStretch();
 
     auto* months = new QVBoxLayout;
-    months->addWidget(new QLabel("Month names:", page));
+    months->addWidget(new QLabel(tr("Month names:"), page));
     months->addWidget(m_MonthNames);
     auto* days = new QVBoxLayout;
-    days->addWidget(new QLabel("Day names (Sunday first):", page));
+    days->addWidget(new QLabel(tr("Day names (Sunday first):"), page));
     days->addWidget(m_DayNames);
     auto* layout = new QHBoxLayout(page);
     layout->addLayout(months, 1);
@@ -488,13 +513,13 @@ QWidget* TCalendarProperties::MarginsPage()
     auto* page = new QWidget(this);
     auto* lists = new QFormLayout;
     const std::tuple<const char*, const char*, double TCalendarSettings::*> margins[] = {
-        {"LeftMarginInchcombo", "Left:", &TCalendarSettings::LeftMargin},
-        {"TopMarginInchcombo", "Top:", &TCalendarSettings::TopMargin},
-        {"RightMarginInchcombo", "Right:", &TCalendarSettings::RightMargin},
-        {"BottomMarginInchcombo", "Bottom:", &TCalendarSettings::BottomMargin},
+        {"LeftMarginInchcombo", QT_TR_NOOP("Left:"), &TCalendarSettings::LeftMargin},
+        {"TopMarginInchcombo", QT_TR_NOOP("Top:"), &TCalendarSettings::TopMargin},
+        {"RightMarginInchcombo", QT_TR_NOOP("Right:"), &TCalendarSettings::RightMargin},
+        {"BottomMarginInchcombo", QT_TR_NOOP("Bottom:"), &TCalendarSettings::BottomMargin},
     };
     for (const auto& [name, caption, margin] : margins) {
-        QComboBox* list = NamedList(InchEntries, name, page);
+        QComboBox* list = NamedList(Translated(InchEntries), name, page);
         connect(list, &QComboBox::activated, this, [this, margin = margin](int index) {
             if (m_Initializing)
                 return;
@@ -502,13 +527,13 @@ QWidget* TCalendarProperties::MarginsPage()
             settings.*margin = MarginOfEntry(index);
             m_ExampleCalendar->SetSettings(settings);
         });
-        lists->addRow(caption, list);
+        lists->addRow(tr(caption), list);
         m_MarginLists += list;
     }
-    m_useInches = Named(new QRadioButton("Use Inches", page), "useInches");
+    m_useInches = Named(new QRadioButton(tr("Use Inches"), page), "useInches");
     m_useInches->setChecked(true);
     connect(m_useInches, &QRadioButton::clicked, this, [this] { ShowMarginUnits(false); });
-    m_UseMillimeters = Named(new QRadioButton("Use Millimeters", page), "UseMillimeters");
+    m_UseMillimeters = Named(new QRadioButton(tr("Use Millimeters"), page), "UseMillimeters");
     connect(m_UseMillimeters, &QRadioButton::clicked, this, [this] { ShowMarginUnits(true); });
 
     auto* units = new QVBoxLayout;
@@ -529,16 +554,16 @@ QWidget* TCalendarProperties::PreviewPane()
     scrollBox->setBackgroundRole(QPalette::Dark);
     scrollBox->setWidget(m_ExampleCalendar);
     m_ExampleCalendar->setObjectName("ExampleCalendar");
-    m_ExampleCalendar->setToolTip("This is an example calendar");
+    m_ExampleCalendar->setToolTip(tr("This is an example calendar"));
     m_ExampleCalendar->installEventFilter(new TViewOnlyFilter(this));
 
     auto* zoomOut = Named(new QToolButton(pane), "ZoomOutbutton");
     zoomOut->setText("-");
-    zoomOut->setToolTip("Zoom Out");
+    zoomOut->setToolTip(tr("Zoom Out"));
     connect(zoomOut, &QToolButton::clicked, this, [this] { StepZoom(&TZoom::Out); });
     auto* zoomIn = Named(new QToolButton(pane), "ZoomInButton");
     zoomIn->setText("+");
-    zoomIn->setToolTip("Zoom In");
+    zoomIn->setToolTip(tr("Zoom In"));
     connect(zoomIn, &QToolButton::clicked, this, [this] { StepZoom(&TZoom::In); });
     m_ZoomLabel = Named(new QLabel(pane), "ZoomLabel");
 
@@ -557,18 +582,18 @@ QWidget* TCalendarProperties::PreviewPane()
 
 QLayout* TCalendarProperties::BottomButtons()
 {
-    auto* ok = NamedButton("&Ok", "okbutton", this);
+    auto* ok = NamedButton(tr("&Ok"), "okbutton", this);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { okbuttonClick(); });
-    auto* cancel = NamedButton("&Cancel", "CancelButton", this);
+    auto* cancel = NamedButton(tr("&Cancel"), "CancelButton", this);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* save = NamedButton("&Save As Style Sheet", "SaveAsStyleSheetButton", this);
+    auto* save = NamedButton(tr("&Save As Style Sheet"), "SaveAsStyleSheetButton", this);
     connect(save, &QPushButton::clicked, this, [this] { SaveAsStyleSheetButtonClick(); });
-    auto* load = NamedButton("&Load Style Sheet", "LoadStyleSheetButton", this);
+    auto* load = NamedButton(tr("&Load Style Sheet"), "LoadStyleSheetButton", this);
     connect(load, &QPushButton::clicked, this, [this] { LoadStyleSheetButtonClick(); });
-    auto* defaults = NamedButton("&Default Style", "Defaultbutton", this);
+    auto* defaults = NamedButton(tr("&Default Style"), "Defaultbutton", this);
     connect(defaults, &QPushButton::clicked, this, [this] { DefaultbuttonClick(); });
-    auto* help = NamedButton("&Help", "Helpbutton", this);
+    auto* help = NamedButton(tr("&Help"), "Helpbutton", this);
     connect(help, &QPushButton::clicked, this, [this] { HelpbuttonClick(); });
 
     auto* layout = new QHBoxLayout;
@@ -631,7 +656,7 @@ void TCalendarProperties::FillControls()
     m_LayoutList->setCurrentRow(m_PlannerChosen ? layout - loWeek + FirstPlannerEntry : layout / 2);
     m_rOrientation->SetItemIndex(m_PlannerChosen ? 0 : layout % 2);
     m_PaperSize->SetItemIndex(page.UseA4Paper() ? 1 : 0);
-    m_SelectMonthYearLabel->setText(m_PlannerChosen ? "Select Starting Date" : "Select Month && Year");
+    m_SelectMonthYearLabel->setText(m_PlannerChosen ? tr("Select Starting Date") : tr("Select Month && Year"));
 
     // A day the month does not have (0 in pages never given a day) shows as the nearest one.
     const QDate first(page.MainCalYear(), std::clamp(page.MainCalMonth(), 1, 12), 1);
@@ -711,7 +736,7 @@ void TCalendarProperties::UpdateEnabling()
                 m_MiniCellFontButton, m_MiniCalBGColorButton, m_MiniHeadersStyleCombo, m_MiniCalendarLineLayoutCombo},
                minis);
     m_StartingtimeButton->setEnabled(family == lfTenDay || family == lfFifteenDay);
-    m_SelectMonthYearLabel->setText(planner ? "Select Starting Date" : "Select Month && Year");
+    m_SelectMonthYearLabel->setText(planner ? tr("Select Starting Date") : tr("Select Month && Year"));
 }
 
 void TCalendarProperties::FontButtonClick(TFont& font)
@@ -761,7 +786,7 @@ void TCalendarProperties::ShowMarginUnits(bool millimetres)
     for (QComboBox* list : std::as_const(m_MarginLists)) {
         const int entry = list->currentIndex();
         list->clear();
-        list->addItems(millimetres ? MillimetreEntries : InchEntries);
+        list->addItems(millimetres ? MillimetreEntries : Translated(InchEntries));
         list->setCurrentIndex(entry);
     }
 }
@@ -813,8 +838,8 @@ void TCalendarProperties::SaveAsStyleSheetButtonClick()
     if (m_Initializing)
         return;
     TFileDialogRequest request;
-    request.Title = "Save As Calendar Style Sheet";
-    request.Filter = StyleSheetFilter;
+    request.Title = tr("Save As Calendar Style Sheet");
+    request.Filter = tr("Calendar Style Sheet") + "|*.MVS";
     request.DefaultExtension = "MVS";
     request.InitialFolder = UserFilesFolder();
     request.FileName = "MyStyle.MVS";
@@ -823,13 +848,13 @@ void TCalendarProperties::SaveAsStyleSheetButtonClick()
     if (fileName.isEmpty())
         return;
     if (!HasExtension(fileName, "MVS")) {
-        ShowInfo("Must save as a Calendar Style Sheet (*.MVS)");
+        ShowInfo(tr("Must save as a Calendar Style Sheet (*.MVS)"));
         return;
     }
     try {
         m_ExampleCalendar->SaveStyleSheet(fileName);
     } catch (const EMervaneError& error) {
-        ShowInfo("Unable to save " + fileName + ".\r" + error.Message());
+        ShowInfo(tr("Unable to save %1.\r%2").arg(fileName, error.Message()));
     }
 }
 
@@ -838,23 +863,23 @@ void TCalendarProperties::LoadStyleSheetButtonClick()
     if (m_Initializing)
         return;
     TFileDialogRequest request;
-    request.Title = "Open Calendar Style Sheet";
-    request.Filter = StyleSheetFilter;
+    request.Title = tr("Open Calendar Style Sheet");
+    request.Filter = tr("Calendar Style Sheet") + "|*.MVS";
     request.DefaultExtension = "MVS";
     request.InitialFolder = UserFilesFolder();
     const QString fileName = UiServices().GetOpenFileName(request);
     if (fileName.isEmpty())
         return;
     if (!HasExtension(fileName, "MVS")) {
-        ShowInfo("Must be a Calendar Style Sheet (*.MVS)");
+        ShowInfo(tr("Must be a Calendar Style Sheet (*.MVS)"));
         return;
     }
     m_Initializing = true;
     try {
         m_ExampleCalendar->LoadStyleSheet(fileName);
     } catch (const EMervaneError& error) {
-        ShowInfo("Unable to open " + fileName + ". Possibly \rcorrupted, possibly not a Calendar Style file.\r" +
-                 error.Message());
+        ShowInfo(tr("Unable to open %1. Possibly \rcorrupted, possibly not a Calendar Style file.\r%2")
+                     .arg(fileName, error.Message()));
     }
     FillControls();
     m_Initializing = false;
@@ -864,7 +889,9 @@ void TCalendarProperties::LoadStyleSheetButtonClick()
 void TCalendarProperties::okbuttonClick()
 {
     if (m_CellsHaveText && m_ExampleCalendar->LayoutFamily() != m_StartingLayoutFamily &&
-        !AskYesNo(FamilyChangeWarning, "WARNING"))
+        !AskYesNo(tr("Warning: changing to this type of layout\rwill erase all text and icons from the "
+                     "current\rcalendar. Proceed?"),
+                  tr("WARNING")))
         return;
     accept();
 }

@@ -34,11 +34,11 @@ void Mark(QPushButton* button, bool chosen)
 TSetTimeDialog::TSetTimeDialog(QWidget* parent)
     : QDialog(parent)
 {
-    auto* hourPanel = new QGroupBox("  Hour", this);
+    auto* hourPanel = new QGroupBox(tr("  Hour"), this);
     hourPanel->setObjectName("HourPanel");
     auto* hours = new QGridLayout(hourPanel);
     for (int row = 0; row < 2; ++row) {
-        hours->addWidget(new QLabel(row == 0 ? "AM" : "PM", hourPanel), row, 0);
+        hours->addWidget(new QLabel(row == 0 ? tr("AM") : tr("PM"), hourPanel), row, 0);
         for (int column = 0; column < 12; ++column) {
             const int tag = row * 12 + column;
             QPushButton* button =
@@ -49,7 +49,7 @@ TSetTimeDialog::TSetTimeDialog(QWidget* parent)
         }
     }
 
-    auto* minutePanel = new QGroupBox("  Minute", this);
+    auto* minutePanel = new QGroupBox(tr("  Minute"), this);
     minutePanel->setObjectName("MinutePanel");
     auto* minutes = new QGridLayout(minutePanel);
     for (int tag = 0; tag < 60; ++tag) {
@@ -60,7 +60,7 @@ TSetTimeDialog::TSetTimeDialog(QWidget* parent)
         m_MinuteButtons += button;
     }
 
-    QHBoxLayout* buttons = OkCancelButtons(*this, "&Ok", "&Cancel");
+    QHBoxLayout* buttons = OkCancelButtons(*this, tr("&Ok"), tr("&Cancel"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(hourPanel);
     layout->addWidget(minutePanel);
@@ -89,7 +89,7 @@ void TSetTimeDialog::MinuteClick(int tag)
 
 void TSetTimeDialog::ShowTime()
 {
-    setWindowTitle("Set Time As: " + Time().toString("hh:mm ap"));
+    setWindowTitle(tr("Set Time As: %1").arg(Time().toString("hh:mm ap")));
     for (int tag = 0; tag < m_HourButtons.size(); ++tag)
         Mark(m_HourButtons[tag], tag == m_Hour);
     for (int tag = 0; tag < m_MinuteButtons.size(); ++tag)

@@ -11,13 +11,13 @@ TUserTitleForm::TUserTitleForm(QWidget* parent)
     : QDialog(parent)
     , m_TitleText(new QLineEdit(this))
 {
-    setWindowTitle("User Defined Title");
+    setWindowTitle(tr("User Defined Title"));
     m_TitleText->setObjectName("TitleText");
     m_TitleText->setMinimumWidth(320);
 
-    QHBoxLayout* buttons = OkCancelButtons(*this, "Ok", "Cancel");
+    QHBoxLayout* buttons = OkCancelButtons(*this, tr("Ok"), tr("Cancel"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("Enter calendar title (leave blank for default):", this));
+    layout->addWidget(new QLabel(tr("Enter calendar title (leave blank for default):"), this));
     layout->addWidget(m_TitleText);
     layout->addLayout(buttons);
 }
