@@ -41,70 +41,71 @@ TEditRecurringDateFormula::TEditRecurringDateFormula(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint)
 {
-    setWindowTitle("Recurring Date - Formulas");
+    setWindowTitle(tr("Recurring Date - Formulas"));
     setFont(QFont("Arial", 8));
     resize(407, 334);
 
-    m_rbDayOfMonth = new QRadioButton("Day of the &Month", this);
+    m_rbDayOfMonth = new QRadioButton(tr("Day of the &Month"), this);
     m_rbDayOfMonth->setObjectName("rbDayOfMonth");
-    m_rbDayOfMonth->setToolTip(Hint("Check here to choose a 'Day of the Month' \rstyle Repeating Reminder"));
+    m_rbDayOfMonth->setToolTip(Hint(tr("Check here to choose a 'Day of the Month' \rstyle Repeating Reminder")));
     m_DayOfMonthDay = new QSpinBox(this);
     m_DayOfMonthDay->setObjectName("DayOfMonthDay");
     m_DayOfMonthDay->setRange(1, 31);
     m_DayOfMonthDay->setValue(1);
-    m_DayOfMonthDay->setToolTip(Hint("Select the day of the month (1-31)"));
+    m_DayOfMonthDay->setToolTip(Hint(tr("Select the day of the month (1-31)")));
     m_DayOfMonthMonth = NewMonthList("DayOfMonthMonth");
 
-    m_rbDayOfweek = new QRadioButton("Day of the &Week", this);
+    m_rbDayOfweek = new QRadioButton(tr("Day of the &Week"), this);
     m_rbDayOfweek->setObjectName("rbDayOfweek");
-    m_rbDayOfweek->setToolTip(Hint("Check here to choose a 'Days of the Week' \rstyle Repeating Reminder"));
+    m_rbDayOfweek->setToolTip(Hint(tr("Check here to choose a 'Days of the Week' \rstyle Repeating Reminder")));
     const auto dayBox = [this](const QString& name, const QString& caption, bool ticked) {
         auto* box = new QCheckBox(caption, this);
         box->setObjectName(name);
         box->setChecked(ticked);
-        box->setToolTip(Hint("Check to use this reminder on this day of \reach week"));
+        box->setToolTip(Hint(tr("Check to use this reminder on this day of \reach week")));
         return box;
     };
-    m_Monday = dayBox("Monday", "Mon", true);
-    m_Tuesday = dayBox("Tuesday", "Tues", true);
-    m_Wednesday = dayBox("Wednesday", "Wed", true);
-    m_Thursday = dayBox("Thursday", "Thu", true);
-    m_Friday = dayBox("Friday", "Fri", true);
-    m_Saturday = dayBox("Saturday", "Sat", false);
-    m_Sunday = dayBox("Sunday", "Sun", false);
-    m_AllDaysCheck = new QCheckBox("All Days", this);
+    m_Monday = dayBox("Monday", tr("Mon"), true);
+    m_Tuesday = dayBox("Tuesday", tr("Tues"), true);
+    m_Wednesday = dayBox("Wednesday", tr("Wed"), true);
+    m_Thursday = dayBox("Thursday", tr("Thu"), true);
+    m_Friday = dayBox("Friday", tr("Fri"), true);
+    m_Saturday = dayBox("Saturday", tr("Sat"), false);
+    m_Sunday = dayBox("Sunday", tr("Sun"), false);
+    m_AllDaysCheck = new QCheckBox(tr("All Days"), this);
     m_AllDaysCheck->setObjectName("AllDaysCheck");
-    m_AllDaysCheck->setToolTip(Hint("Check to include all days"));
+    m_AllDaysCheck->setToolTip(Hint(tr("Check to include all days")));
     connect(m_AllDaysCheck, &QCheckBox::clicked, this, &TEditRecurringDateFormula::AllDaysCheckClick);
 
-    m_rbSpecial = new QRadioButton("&Special", this);
+    m_rbSpecial = new QRadioButton(tr("&Special"), this);
     m_rbSpecial->setObjectName("rbSpecial");
-    m_rbSpecial->setToolTip(Hint("Check here to choose a 'nth Day of Month' \rstyle Repeating Reminder"));
+    m_rbSpecial->setToolTip(Hint(tr("Check here to choose a 'nth Day of Month' \rstyle Repeating Reminder")));
     m_SpecialOccurrance = new QComboBox(this);
     m_SpecialOccurrance->setObjectName("SpecialOccurrance");
-    m_SpecialOccurrance->addItems({"1st", "2nd", "3rd", "4th", "5th", "Last"});
-    m_SpecialOccurrance->setToolTip(Hint("Select the occurrance: First, 2nd, 3rd, 4th, 5th\ror Last"));
+    m_SpecialOccurrance->addItems({tr("1st"), tr("2nd"), tr("3rd"), tr("4th"), tr("5th"), tr("Last")});
+    m_SpecialOccurrance->setToolTip(Hint(tr("Select the occurrance: First, 2nd, 3rd, 4th, 5th\ror Last")));
     m_SpecialDayOfWeek = new QComboBox(this);
     m_SpecialDayOfWeek->setObjectName("SpecialDayOfWeek");
     for (int day = 1; day <= 7; ++day)
         m_SpecialDayOfWeek->addItem(LongDayName(day));
-    m_SpecialDayOfWeek->addItem("Day (any day)");
-    m_SpecialDayOfWeek->setToolTip(Hint("Select the weekday (Sun-Sat), or select  \"Day\" \rfor any day."));
+    m_SpecialDayOfWeek->addItem(tr("Day (any day)"));
+    m_SpecialDayOfWeek->setToolTip(Hint(tr("Select the weekday (Sun-Sat), or select  \"Day\" \rfor any day.")));
     m_SpecialMonth = NewMonthList("SpecialMonth");
 
-    m_rbEaster = new QRadioButton("&Easter-based", this);
+    m_rbEaster = new QRadioButton(tr("&Easter-based"), this);
     m_rbEaster->setObjectName("rbEaster");
-    m_rbEaster->setToolTip(Hint("Check here to choose a day counted from Easter \r(Ascension, Whit Monday, carnival)"));
+    m_rbEaster->setToolTip(
+        Hint(tr("Check here to choose a day counted from Easter \r(Ascension, Whit Monday, carnival)")));
     m_EasterChurch = new QComboBox(this);
     m_EasterChurch->setObjectName("EasterChurch");
-    m_EasterChurch->addItems({"Easter (Western)", "Orthodox Easter"});
-    m_EasterChurch->setToolTip(Hint("Select Western Easter or Orthodox Easter"));
+    m_EasterChurch->addItems({tr("Easter (Western)"), tr("Orthodox Easter")});
+    m_EasterChurch->setToolTip(Hint(tr("Select Western Easter or Orthodox Easter")));
     m_EasterOffset = new QSpinBox(this);
     m_EasterOffset->setObjectName("EasterOffset");
     m_EasterOffset->setRange(-MaxEasterOffset, MaxEasterOffset);
     m_EasterOffset->setValue(0);
     m_EasterOffset->setToolTip(
-        Hint(QString("Select the days after Easter (1 to %1), or before it\r(-1 to -%1)").arg(MaxEasterOffset)));
+        Hint(tr("Select the days after Easter (1 to %1), or before it\r(-1 to -%1)").arg(MaxEasterOffset)));
 
     m_Event = new QLineEdit(this);
     m_Event->setObjectName("Event");
@@ -112,11 +113,11 @@ TEditRecurringDateFormula::TEditRecurringDateFormula(QWidget* parent)
     for (QRadioButton* radio : {m_rbDayOfMonth, m_rbDayOfweek, m_rbSpecial, m_rbEaster})
         connect(radio, &QRadioButton::clicked, this, &TEditRecurringDateFormula::SetRecurType);
 
-    auto* okbutton = new QPushButton("&Ok", this);
+    auto* okbutton = new QPushButton(tr("&Ok"), this);
     okbutton->setObjectName("Okbutton");
     okbutton->setDefault(true);
     connect(okbutton, &QPushButton::clicked, this, &TEditRecurringDateFormula::OkbuttonClick);
-    auto* cancel = new QPushButton("&Cancel", this);
+    auto* cancel = new QPushButton(tr("&Cancel"), this);
     cancel->setObjectName("CancelButton");
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &TEditRecurringDateFormula::CancelButtonClick);
@@ -124,7 +125,7 @@ TEditRecurringDateFormula::TEditRecurringDateFormula(QWidget* parent)
     auto* grid = new QGridLayout;
     grid->addWidget(m_rbDayOfMonth, 0, 0, 1, 4);
     grid->addWidget(m_DayOfMonthDay, 1, 1);
-    grid->addWidget(new QLabel("of", this), 1, 2);
+    grid->addWidget(new QLabel(tr("of"), this), 1, 2);
     grid->addWidget(m_DayOfMonthMonth, 1, 3);
     grid->addWidget(m_rbDayOfweek, 2, 0, 1, 4);
     auto* days = new QGridLayout;
@@ -137,14 +138,14 @@ TEditRecurringDateFormula::TEditRecurringDateFormula(QWidget* parent)
     auto* special = new QHBoxLayout;
     special->addWidget(m_SpecialOccurrance);
     special->addWidget(m_SpecialDayOfWeek);
-    special->addWidget(new QLabel("of", this));
+    special->addWidget(new QLabel(tr("of"), this));
     special->addWidget(m_SpecialMonth);
     grid->addLayout(special, 5, 1, 1, 3);
     grid->addWidget(m_rbEaster, 6, 0, 1, 4);
     auto* easter = new QHBoxLayout;
     easter->addWidget(m_EasterChurch);
     easter->addWidget(m_EasterOffset);
-    easter->addWidget(new QLabel("days", this));
+    easter->addWidget(new QLabel(tr("days"), this));
     easter->addStretch(1);
     grid->addLayout(easter, 7, 1, 1, 3);
     grid->setColumnMinimumWidth(0, 16);
@@ -155,7 +156,7 @@ TEditRecurringDateFormula::TEditRecurringDateFormula(QWidget* parent)
     buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addWidget(new QLabel("Recurring event (birthday, anniversary, etc)", this));
+    layout->addWidget(new QLabel(tr("Recurring event (birthday, anniversary, etc)"), this));
     layout->addWidget(m_Event);
     layout->addStretch(1);
     layout->addLayout(buttons);
@@ -170,11 +171,11 @@ QComboBox* TEditRecurringDateFormula::NewMonthList(const QString& name)
 {
     auto* list = new QComboBox(this);
     list->setObjectName(name);
-    list->addItem("Each Month");
+    list->addItem(tr("Each Month"));
     for (int month = 1; month <= 12; ++month)
         list->addItem(QLocale().monthName(month, QLocale::LongFormat));
     list->setMaxVisibleItems(14);
-    list->setToolTip(Hint("Select the month, or choose \"of Each Month\"\rfor all months"));
+    list->setToolTip(Hint(tr("Select the month, or choose \"of Each Month\"\rfor all months")));
     return list;
 }
 
@@ -280,11 +281,11 @@ bool TEditRecurringDateFormula::DetermineFormulaString()
         // Text typed into the spin edit counts only once it is a day it accepts.
         const int day = m_DayOfMonthDay->value();
         if (!m_DayOfMonthDay->hasAcceptableInput() || day < 1 || day > 31) {
-            ShowInfo("Invalid day of month entered ");
+            ShowInfo(tr("Invalid day of month entered "));
             return false;
         }
         if (m_DayOfMonthMonth->currentIndex() < 0) {
-            ShowInfo("Invalid month entered ");
+            ShowInfo(tr("Invalid month entered "));
             return false;
         }
         m_Formula = MakeDayOfMonthFormula(day, m_DayOfMonthMonth->currentIndex());
@@ -293,7 +294,7 @@ bool TEditRecurringDateFormula::DetermineFormulaString()
     if (m_rbSpecial->isChecked()) {
         if (m_SpecialOccurrance->currentIndex() < 0 || m_SpecialDayOfWeek->currentIndex() < 0 ||
             m_SpecialMonth->currentIndex() < 0) {
-            ShowInfo("Invalid value entered for Special category");
+            ShowInfo(tr("Invalid value entered for Special category"));
             return false;
         }
         m_Formula = MakeSpecialFormula(m_SpecialOccurrance->currentIndex(), m_SpecialDayOfWeek->currentIndex(),
@@ -302,7 +303,7 @@ bool TEditRecurringDateFormula::DetermineFormulaString()
     }
     if (m_rbEaster->isChecked()) {
         if (!m_EasterOffset->hasAcceptableInput()) {
-            ShowInfo(QString("Enter the days from Easter, -%1 to %1").arg(MaxEasterOffset));
+            ShowInfo(tr("Enter the days from Easter, -%1 to %1").arg(MaxEasterOffset));
             return false;
         }
         m_Formula = MakeEasterFormula({m_EasterChurch->currentIndex() == 1, m_EasterOffset->value()});
@@ -315,7 +316,7 @@ bool TEditRecurringDateFormula::DetermineFormulaString()
             formula += QChar(u'0' + day);
     }
     if (formula.size() == 1) {
-        ShowInfo("You must select at least one day for this \rreminder to occur on");
+        ShowInfo(tr("You must select at least one day for this \rreminder to occur on"));
         return false;
     }
     m_Formula = formula;

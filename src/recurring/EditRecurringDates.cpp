@@ -53,7 +53,7 @@ TEditRecurringDates::TEditRecurringDates(const QString& fileName, QWidget* paren
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_FileName(fileName)
 {
-    setWindowTitle("Recurring Dates");
+    setWindowTitle(tr("Recurring Dates"));
     setFont(QFont("Arial", 8));
     resize(477, 321);
 
@@ -72,13 +72,13 @@ TEditRecurringDates::TEditRecurringDates(const QString& fileName, QWidget* paren
         connect(button, &QPushButton::clicked, this, click);
         return button;
     };
-    m_okbutton = addButton("okbutton", "Ok", &TEditRecurringDates::okbuttonClick);
+    m_okbutton = addButton("okbutton", tr("Ok"), &TEditRecurringDates::okbuttonClick);
     m_okbutton->setDefault(true);
-    m_Editbutton = addButton("Editbutton", "Edit", &TEditRecurringDates::EditbuttonClick);
-    m_Newbutton = addButton("Newbutton", "New", &TEditRecurringDates::NewbuttonClick);
-    m_DeleteButton = addButton("DeleteButton", "Delete", &TEditRecurringDates::DeleteButtonClick);
-    m_Holidaysbutton = addButton("Holidaysbutton", "Holidays", &TEditRecurringDates::HolidaysbuttonClick);
-    m_CancelButton = addButton("CancelButton", "Cancel", &TEditRecurringDates::CancelButtonClick);
+    m_Editbutton = addButton("Editbutton", tr("Edit"), &TEditRecurringDates::EditbuttonClick);
+    m_Newbutton = addButton("Newbutton", tr("New"), &TEditRecurringDates::NewbuttonClick);
+    m_DeleteButton = addButton("DeleteButton", tr("Delete"), &TEditRecurringDates::DeleteButtonClick);
+    m_Holidaysbutton = addButton("Holidaysbutton", tr("Holidays"), &TEditRecurringDates::HolidaysbuttonClick);
+    m_CancelButton = addButton("CancelButton", tr("Cancel"), &TEditRecurringDates::CancelButtonClick);
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button :
@@ -93,7 +93,7 @@ TEditRecurringDates::TEditRecurringDates(const QString& fileName, QWidget* paren
     setbuttons();
     const TRecurringDatesRead read = ReadRecurringDatesFile(fileName);
     if (!read.Ok()) {
-        m_LoadError = "Unable to read " + fileName + ".\r" + read.Error;
+        m_LoadError = tr("Unable to read %1.\r%2").arg(fileName, read.Error);
         return;
     }
     QStringList records = read.Records;
@@ -148,7 +148,7 @@ void TEditRecurringDates::okbuttonClick()
     // A failed write keeps the dialog open with the user's changes.
     const QString error = WriteRecurringDatesFile(m_FileName, Records());
     if (!error.isEmpty()) {
-        ShowInfo("Unable to save " + m_FileName + ".\r" + error);
+        ShowInfo(tr("Unable to save %1.\r%2").arg(m_FileName, error));
         return;
     }
     accept();
@@ -182,7 +182,7 @@ void TEditRecurringDates::EditbuttonClick()
     // tags this version does not know are left as they are.
     const QString tag = RecordTag(record);
     if (kind == FeastKind && (IsFirstCatalogueTag(tag) || !ParseEasterTag(tag)))
-        ShowInfo("This entry cannot be edited");
+        ShowInfo(tr("This entry cannot be edited"));
     else if (kind == FeastKind || kind == SpecialKind || kind == WeekdaysKind || kind == DayOfMonthKind)
         DoEditRecurringFormula();
 }
@@ -203,7 +203,7 @@ void TEditRecurringDates::DoEditRecurringFormula()
     dialog.SetEventText(eventText);
     // A tag may run one column past the formula.
     dialog.SetFormula(RecordKind(record) == FeastKind ? RecordTag(record) : RecordFormula(record));
-    dialog.setWindowTitle("Edit Recurring Date Formula");
+    dialog.setWindowTitle(tr("Edit Recurring Date Formula"));
     CenterDialog(dialog);
     if (UiServices().ExecDialog(dialog) == QDialog::Accepted) {
         delete m_DatesList->takeItem(row);
@@ -216,8 +216,8 @@ void TEditRecurringDates::NewbuttonClick()
 {
     TEditRecurringDateFormula dialog(this);
     dialog.SetFormula(QString(DayOfMonthKind));
-    dialog.SetEventText("[Enter event]");
-    dialog.setWindowTitle("Add Recurring Date");
+    dialog.SetEventText(tr("[Enter event]"));
+    dialog.setWindowTitle(tr("Add Recurring Date"));
     CenterDialog(dialog);
     if (UiServices().ExecDialog(dialog) == QDialog::Accepted)
         SelectRow(AddRecord(MakeRecord(dialog.EventText(), dialog.Formula())));

@@ -13,13 +13,13 @@
 #include <algorithm>
 
 TGetHolidays::TGetHolidays(QWidget* parent)
-    : TTickListDialog("Holidays", QSize(417, 273), {"Holidays", "AllButton", "nonebutton"}, parent)
+    : TTickListDialog(tr("Holidays"), QSize(417, 273), {"Holidays", "AllButton", "nonebutton"}, parent)
     , m_Country(new QComboBox(this))
 {
     m_Country->setObjectName("Country");
     for (const THolidayCountry& country : HolidayCountries())
-        m_Country->addItem(country.Name, country.Code);
-    auto* label = new QLabel("Co&untry:", this);
+        m_Country->addItem(tr(country.Name.toUtf8().constData()), country.Code);
+    auto* label = new QLabel(tr("Co&untry:"), this);
     label->setBuddy(m_Country);
     auto* row = new QHBoxLayout;
     row->addWidget(label);

@@ -184,6 +184,7 @@ QStringList Greece()
     });
 }
 
+// The country names are translated where the holiday dialog shows them.
 struct TCatalogue {
     THolidayCountry Country;
     QStringList (*Records)();
@@ -192,14 +193,15 @@ struct TCatalogue {
 const QList<TCatalogue>& Catalogues()
 {
     static const QList<TCatalogue> catalogues = {
-        {{"US", "United States", QLocale::UnitedStates}, UnitedStates},
-        {{"GB", "United Kingdom (England and Wales)", QLocale::UnitedKingdom}, UnitedKingdom},
-        {{"DE", "Germany", QLocale::Germany}, Germany},
-        {{"AT", "Austria", QLocale::Austria}, Austria},
-        {{"FR", "France", QLocale::France}, France},
-        {{"IT", "Italy", QLocale::Italy}, Italy},
-        {{"ES", "Spain", QLocale::Spain}, Spain},
-        {{"GR", "Greece", QLocale::Greece}, Greece},
+        {{"US", QT_TRANSLATE_NOOP("TGetHolidays", "United States"), QLocale::UnitedStates}, UnitedStates},
+        {{"GB", QT_TRANSLATE_NOOP("TGetHolidays", "United Kingdom (England and Wales)"), QLocale::UnitedKingdom},
+         UnitedKingdom},
+        {{"DE", QT_TRANSLATE_NOOP("TGetHolidays", "Germany"), QLocale::Germany}, Germany},
+        {{"AT", QT_TRANSLATE_NOOP("TGetHolidays", "Austria"), QLocale::Austria}, Austria},
+        {{"FR", QT_TRANSLATE_NOOP("TGetHolidays", "France"), QLocale::France}, France},
+        {{"IT", QT_TRANSLATE_NOOP("TGetHolidays", "Italy"), QLocale::Italy}, Italy},
+        {{"ES", QT_TRANSLATE_NOOP("TGetHolidays", "Spain"), QLocale::Spain}, Spain},
+        {{"GR", QT_TRANSLATE_NOOP("TGetHolidays", "Greece"), QLocale::Greece}, Greece},
     };
     return catalogues;
 }

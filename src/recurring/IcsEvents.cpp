@@ -1,5 +1,6 @@
 #include "recurring/IcsEvents.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
@@ -72,27 +73,29 @@ std::optional<QString> BadDateOf(icalproperty* property)
     case ICAL_EXDATE_PROPERTY:
     case ICAL_RECURRENCEID_PROPERTY:
         if (!IsValidTime(icalproperty_get_datetime_with_component(property, nullptr)))
-            return QString("not a valid date or time");
+            return QCoreApplication::translate("IcsEvents", "not a valid date or time");
         return std::nullopt;
     case ICAL_RDATE_PROPERTY: {
         const icaldatetimeperiodtype value = icalproperty_get_rdate(property);
         if (!icaltime_is_null_time(value.time))
-            return IsValidTime(value.time) ? std::nullopt : std::optional<QString>("not a valid date or time");
+            return IsValidTime(value.time)
+                       ? std::nullopt
+                       : std::optional<QString>(QCoreApplication::translate("IcsEvents", "not a valid date or time"));
         // A period: its start and either its end or its duration.
         if (!IsValidTime(value.period.start) ||
             (!icaltime_is_null_time(value.period.end) && !IsValidTime(value.period.end)))
-            return QString("not a valid date or time");
+            return QCoreApplication::translate("IcsEvents", "not a valid date or time");
         if (icaldurationtype_is_bad_duration(value.period.duration))
-            return QString("not a valid duration");
+            return QCoreApplication::translate("IcsEvents", "not a valid duration");
         return std::nullopt;
     }
     case ICAL_DURATION_PROPERTY:
         if (icaldurationtype_is_bad_duration(icalproperty_get_duration(property)))
-            return QString("not a valid duration");
+            return QCoreApplication::translate("IcsEvents", "not a valid duration");
         return std::nullopt;
     case ICAL_RRULE_PROPERTY:
         if (icalproperty_get_rrule(property).freq == ICAL_NO_RECURRENCE)
-            return QString("not a valid recurrence rule");
+            return QCoreApplication::translate("IcsEvents", "not a valid recurrence rule");
         return std::nullopt;
     default: return std::nullopt;
     }
@@ -123,9 +126,11 @@ std::vector<TContentLine> ContentLines(const QByteArray& bytes)
             line.chop(1);
         // libical would take a carriage return inside a line as the end of it.
         if (line.contains('\r'))
-            throw TIcsFailure{number, "holds a carriage return inside the line"};
+            throw TIcsFailure{number,
+                              QCoreApplication::translate("IcsEvents", "holds a carriage return inside the line")};
         if (line.contains('\0'))
-            throw TIcsFailure{number, "holds a zero byte; this is not a text file"};
+            throw TIcsFailure{number,
+                              QCoreApplication::translate("IcsEvents", "holds a zero byte; this is not a text file")};
         if ((line.startsWith(' ') || line.startsWith('\t')) && !lines.empty())
             lines.back().Text += line.mid(1);
         else if (!line.isEmpty())
@@ -135,7 +140,7 @@ std::vector<TContentLine> ContentLines(const QByteArray& bytes)
     // Invalid bytes come back as U+FFFD, so that the line is not the same.
     for (const TContentLine& line : lines) {
         if (QString::fromUtf8(line.Text).toUtf8() != line.Text)
-            throw TIcsFailure{line.Line, "is not UTF-8 text"};
+            throw TIcsFailure{line.Line, QCoreApplication::translate("IcsEvents", "is not UTF-8 text")};
     }
     return lines;
 }
@@ -202,25 +207,29 @@ TParsedIcs ParseComponents(const QByteArray& bytes)
         if (upper.startsWith("BEGIN:")) {
             const QByteArray name = upper.mid(6).trimmed();
             if (open.empty() && name != "VCALENDAR")
-                throw TIcsFailure{line.Line, "expected BEGIN:VCALENDAR"};
+                throw TIcsFailure{line.Line, QCoreApplication::translate("IcsEvents", "expected BEGIN:VCALENDAR")};
             if (open.size() >= MaxNesting)
-                throw TIcsFailure{line.Line, "components nest too deep"};
+                throw TIcsFailure{line.Line, QCoreApplication::translate("IcsEvents", "components nest too deep")};
             const icalcomponent_kind kind = icalcomponent_string_to_kind(name.constData());
             icalcomponent* component = kind == ICAL_NO_COMPONENT || kind == ICAL_X_COMPONENT
                                            ? icalcomponent_new_x(name.constData())
                                            : icalcomponent_new(kind);
             if (!component)
-                throw TIcsFailure{line.Line, "cannot read " + Quoted(QString::fromUtf8(line.Text))};
+                throw TIcsFailure{line.Line, QCoreApplication::translate("IcsEvents", "cannot read %1")
+                                                 .arg(Quoted(QString::fromUtf8(line.Text)))};
             parsed.Lines.insert(component, line.Line);
             open.push_back({TComponentPtr(component), name, line.Line});
         } else if (upper.startsWith("END:")) {
             const QByteArray name = upper.mid(4).trimmed();
             if (open.empty())
-                throw TIcsFailure{line.Line, "END:" + QString::fromUtf8(name) + " without its BEGIN"};
+                throw TIcsFailure{
+                    line.Line,
+                    QCoreApplication::translate("IcsEvents", "END:%1 without its BEGIN").arg(QString::fromUtf8(name))};
             if (name != open.back().Name) {
-                throw TIcsFailure{line.Line, QString("END:%1 where BEGIN:%2 of line %3 is open")
-                                                 .arg(QString::fromUtf8(name), QString::fromUtf8(open.back().Name))
-                                                 .arg(open.back().Line)};
+                throw TIcsFailure{line.Line,
+                                  QCoreApplication::translate("IcsEvents", "END:%1 where BEGIN:%2 of line %3 is open")
+                                      .arg(QString::fromUtf8(name), QString::fromUtf8(open.back().Name),
+                                           QString::number(open.back().Line))};
             }
             TComponentPtr ended = std::move(open.back().Component);
             open.pop_back();
@@ -230,10 +239,12 @@ TParsedIcs ParseComponents(const QByteArray& bytes)
                 icalcomponent_add_component(open.back().Component.get(), ended.release());
         } else {
             if (open.empty())
-                throw TIcsFailure{line.Line, "text outside BEGIN:VCALENDAR and END:VCALENDAR"};
+                throw TIcsFailure{line.Line, QCoreApplication::translate(
+                                                 "IcsEvents", "text outside BEGIN:VCALENDAR and END:VCALENDAR")};
             const std::optional<std::vector<icalproperty*>> properties = ReadProperties(line);
             if (!properties) {
-                fault(line.Line, "cannot read " + Quoted(QString::fromUtf8(line.Text)));
+                fault(line.Line, QCoreApplication::translate("IcsEvents", "cannot read %1")
+                                     .arg(Quoted(QString::fromUtf8(line.Text))));
                 continue;
             }
             for (icalproperty* property : *properties) {
@@ -242,16 +253,19 @@ TParsedIcs ParseComponents(const QByteArray& bytes)
             }
             for (icalproperty* property : *properties) {
                 if (const std::optional<QString> bad = BadDateOf(property)) {
-                    fault(line.Line, *bad + " in " + Quoted(QString::fromUtf8(line.Text)));
+                    fault(line.Line, QCoreApplication::translate("IcsEvents", "%1 in %2")
+                                         .arg(*bad, Quoted(QString::fromUtf8(line.Text))));
                     break;
                 }
             }
         }
     }
     if (!open.empty())
-        throw TIcsFailure{open.back().Line, "BEGIN:" + QString::fromUtf8(open.back().Name) + " is never ended"};
+        throw TIcsFailure{open.back().Line, QCoreApplication::translate("IcsEvents", "BEGIN:%1 is never ended")
+                                                .arg(QString::fromUtf8(open.back().Name))};
     if (parsed.Calendars.empty())
-        throw TIcsFailure{1, "no BEGIN:VCALENDAR; this is not an iCalendar file"};
+        throw TIcsFailure{
+            1, QCoreApplication::translate("IcsEvents", "no BEGIN:VCALENDAR; this is not an iCalendar file")};
     return parsed;
 }
 
@@ -355,7 +369,8 @@ icaltimetype TEventExpander::TimeOf(icalproperty* property, icalcomponent* event
     }
     icalparameter* tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
     if (tzid && !time.is_date && !time.zone)
-        throw TEventFailure{LineOf(property), "unknown time zone " + QString::fromUtf8(icalparameter_get_tzid(tzid))};
+        throw TEventFailure{LineOf(property), QCoreApplication::translate("IcsEvents", "unknown time zone %1")
+                                                  .arg(QString::fromUtf8(icalparameter_get_tzid(tzid)))};
     return time;
 }
 
@@ -364,17 +379,20 @@ qint64 TEventExpander::LengthOf(icalcomponent* event, const icaltimetype& startT
     if (icalproperty* dtend = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
         const icaltimetype endTime = TimeOf(dtend, event);
         if (endTime.is_date != startTime.is_date)
-            throw TEventFailure{LineOf(dtend), "DTEND must be a date when DTSTART is, else a date and time"};
+            throw TEventFailure{
+                LineOf(dtend),
+                QCoreApplication::translate("IcsEvents", "DTEND must be a date when DTSTART is, else a date and time")};
         const TStart end = LocalStart(endTime);
         const qint64 length = startTime.is_date ? start.Day.daysTo(end.Day) : start.Local.secsTo(end.Local);
         if (length < 0)
-            throw TEventFailure{LineOf(dtend), "the event ends before it starts"};
+            throw TEventFailure{LineOf(dtend),
+                                QCoreApplication::translate("IcsEvents", "the event ends before it starts")};
         return length;
     }
     if (icalproperty* duration = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
         const int seconds = icaldurationtype_as_int(icalproperty_get_duration(duration));
         if (seconds < 0)
-            throw TEventFailure{LineOf(duration), "a negative duration"};
+            throw TEventFailure{LineOf(duration), QCoreApplication::translate("IcsEvents", "a negative duration")};
         return startTime.is_date ? std::max(1, seconds / 86400) : seconds;
     }
     return startTime.is_date ? 1 : 0;
@@ -389,7 +407,8 @@ TOccurrence TEventExpander::RdateOccurrence(icalproperty* rdate, icalcomponent* 
         return {start, eventLength};
     icaltimetype end = value.period.end;
     if (time.is_date || (!icaltime_is_null_time(end) && end.is_date))
-        throw TEventFailure{LineOf(rdate), "a period of RDATE must be given in dates and times"};
+        throw TEventFailure{LineOf(rdate), QCoreApplication::translate(
+                                               "IcsEvents", "a period of RDATE must be given in dates and times")};
     qint64 length = 0;
     if (icaltime_is_null_time(end)) {
         length = icaldurationtype_as_int(value.period.duration);
@@ -400,7 +419,8 @@ TOccurrence TEventExpander::RdateOccurrence(icalproperty* rdate, icalcomponent* 
         length = start.Local.secsTo(LocalStart(end).Local);
     }
     if (length < 0)
-        throw TEventFailure{LineOf(rdate), "a period of RDATE ends before it starts"};
+        throw TEventFailure{LineOf(rdate),
+                            QCoreApplication::translate("IcsEvents", "a period of RDATE ends before it starts")};
     return {start, length};
 }
 
@@ -408,23 +428,29 @@ std::vector<TStart> TEventExpander::RuleStarts(icalproperty* rrule, const icalti
 {
     const icalrecurrencetype rule = icalproperty_get_rrule(rrule);
     if (RepeatsWithinDaysOnChosenParts(rule)) {
-        throw TEventFailure{LineOf(rrule),
-                            "a rule repeating every hour, minute or second with BY parts is not supported"};
+        throw TEventFailure{
+            LineOf(rrule),
+            QCoreApplication::translate(
+                "IcsEvents", "a rule repeating every hour, minute or second with BY parts is not supported")};
     }
     std::unique_ptr<icalrecur_iterator, TIteratorFree> iterator(icalrecur_iterator_new(rule, startTime));
     if (!iterator)
-        throw TEventFailure{LineOf(rrule), "a recurrence rule that cannot be followed"};
+        throw TEventFailure{LineOf(rrule),
+                            QCoreApplication::translate("IcsEvents", "a recurrence rule that cannot be followed")};
     std::vector<TStart> starts;
     int steps = 0;
     for (icaltimetype next = icalrecur_iterator_next(iterator.get()); !icaltime_is_null_time(next);
          next = icalrecur_iterator_next(iterator.get())) {
         if (++m_FileSteps > MaxFileRecurrenceSteps) {
-            throw TIcsFailure{0, "the recurrence rules of the file together repeat too often to reach " +
-                                     m_Last.toString(Qt::ISODate)};
+            throw TIcsFailure{
+                0, QCoreApplication::translate("IcsEvents",
+                                               "the recurrence rules of the file together repeat too often to reach %1")
+                       .arg(m_Last.toString(Qt::ISODate))};
         }
         if (++steps > MaxIcsRecurrenceSteps) {
-            throw TEventFailure{LineOf(rrule),
-                                "the recurrence rule repeats too often to reach " + m_Last.toString(Qt::ISODate)};
+            throw TEventFailure{LineOf(rrule), QCoreApplication::translate(
+                                                   "IcsEvents", "the recurrence rule repeats too often to reach %1")
+                                                   .arg(m_Last.toString(Qt::ISODate))};
         }
         // Occurrences days before the first day asked for are passed without the cost of
         // converting their time: a rule may start centuries before it.
@@ -444,7 +470,7 @@ void TEventExpander::Expand(icalcomponent* event, const QSet<QDateTime>& replace
 {
     icalproperty* dtstart = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
     if (!dtstart)
-        throw TEventFailure{LineOf(event), "no DTSTART"};
+        throw TEventFailure{LineOf(event), QCoreApplication::translate("IcsEvents", "no DTSTART")};
     const icaltimetype startTime = TimeOf(dtstart, event);
     const TStart start = LocalStart(startTime);
     const qint64 length = LengthOf(event, startTime, start);
@@ -499,7 +525,7 @@ void TEventExpander::Enter(const TOccurrence& occurrence, const QString& summary
     const QDate to = std::min(lastDay, m_Last);
     for (QDate day = from; day <= to; day = day.addDays(1)) {
         if (m_Entries.size() >= MaxEntries)
-            throw TIcsFailure{0, "more events than a calendar can show"};
+            throw TIcsFailure{0, QCoreApplication::translate("IcsEvents", "more events than a calendar can show")};
         std::optional<QTime> time;
         if (start.Local.isValid() && day == start.Day)
             time = start.Local.time();
@@ -512,8 +538,11 @@ QString SkippedEvent(icalcomponent* event, const TEventFailure& failure)
 {
     const QString summary = QString::fromUtf8(icalcomponent_get_summary(event)).simplified();
     const QString uid = QString::fromUtf8(icalcomponent_get_uid(event)).simplified();
-    const QString name = !summary.isEmpty() ? Quoted(summary) : !uid.isEmpty() ? "UID " + Quoted(uid) : "An event";
-    return QString("%1 (line %2): %3").arg(name).arg(failure.Line).arg(failure.Message);
+    const QString name = !summary.isEmpty() ? Quoted(summary)
+                         : !uid.isEmpty()   ? QCoreApplication::translate("IcsEvents", "UID %1").arg(Quoted(uid))
+                                            : QCoreApplication::translate("IcsEvents", "An event");
+    return QCoreApplication::translate("IcsEvents", "%1 (line %2): %3")
+        .arg(name, QString::number(failure.Line), failure.Message);
 }
 
 } // namespace
@@ -557,8 +586,10 @@ TIcsRead ParseIcsEvents(const QByteArray& bytes, const QString& fileName, const 
         }
         read.Entries = expander.TakeEntries();
     } catch (const TIcsFailure& failure) {
-        read.Error = failure.Line > 0 ? QString("%1, line %2: %3").arg(fileName).arg(failure.Line).arg(failure.Message)
-                                      : QString("%1: %2").arg(fileName, failure.Message);
+        read.Error = failure.Line > 0
+                         ? QCoreApplication::translate("IcsEvents", "%1, line %2: %3")
+                               .arg(fileName, QString::number(failure.Line), failure.Message)
+                         : QCoreApplication::translate("IcsEvents", "%1: %2").arg(fileName, failure.Message);
         read.Skipped.clear();
         return read;
     }
@@ -577,16 +608,19 @@ TIcsRead ReadIcsFile(const QString& fileName, const QDate& first, const QDate& l
     TIcsRead read;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        read.Error = QString("Cannot open file %1: %2").arg(fileName, file.errorString());
+        read.Error =
+            QCoreApplication::translate("IcsEvents", "Cannot open file %1: %2").arg(fileName, file.errorString());
         return read;
     }
     if (file.size() > MaxIcsFileSize) {
-        read.Error = QString("%1: larger than %2 MB; not read").arg(fileName).arg(MaxIcsFileSize / (1024 * 1024));
+        read.Error = QCoreApplication::translate("IcsEvents", "%1: larger than %2 MB; not read")
+                         .arg(fileName, QString::number(MaxIcsFileSize / (1024 * 1024)));
         return read;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        read.Error = QString("Cannot read file %1: %2").arg(fileName, file.errorString());
+        read.Error =
+            QCoreApplication::translate("IcsEvents", "Cannot read file %1: %2").arg(fileName, file.errorString());
         return read;
     }
     return ParseIcsEvents(bytes, fileName, first, last);

@@ -5,6 +5,7 @@
 #include "platform/Windows1252.h"
 #include "recurring/RecurringRecord.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -60,12 +61,17 @@ TRecurringDatesRead ParseRecurringDates(const QByteArray& bytes)
 {
     const qsizetype zero = bytes.indexOf('\0');
     if (zero >= 0)
-        return {{}, QString("It holds a zero byte at offset %1, which no text file does.").arg(zero)};
+        return {{},
+                QCoreApplication::translate("RecurringDatesFile",
+                                            "It holds a zero byte at offset %1, which no text file does.")
+                    .arg(zero)};
     if (bytes.startsWith(Utf8Mark)) {
         // The mark is taken off here; a second one is the text's own and stays, as it was written.
         const std::optional<QString> text = FromUtf8(QByteArrayView(bytes).sliced(Utf8Mark.size()));
         if (!text)
-            return {{}, QString("It starts as UTF-8 text but holds bytes that are not UTF-8.")};
+            return {{},
+                    QCoreApplication::translate("RecurringDatesFile",
+                                                "It starts as UTF-8 text but holds bytes that are not UTF-8.")};
         return {SplitLines(*text), QString()};
     }
     if (const std::optional<QString> text = UnmarkedUtf8(bytes))
@@ -102,7 +108,9 @@ TRecurringDatesRead ReadRecurringDatesFile(const QString& fileName)
     if (!file.open(QIODevice::ReadOnly))
         return {{}, file.errorString()};
     if (file.size() > MaxRecurringDatesFileSize)
-        return {{}, QString("It is larger than %1 bytes.").arg(MaxRecurringDatesFileSize)};
+        return {{},
+                QCoreApplication::translate("RecurringDatesFile", "It is larger than %1 bytes.")
+                    .arg(MaxRecurringDatesFileSize)};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return {{}, file.errorString()};
@@ -136,11 +144,11 @@ QString ConvertOldRecurringDates(const QString& oldFileName, const QString& file
         return QString();
     const TRecurringDatesRead old = ReadRecurringDatesFile(oldFileName);
     if (!old.Ok())
-        return "Unable to read " + oldFileName + ".\r" + old.Error;
+        return QCoreApplication::translate("RecurringDatesFile", "Unable to read %1.\r%2").arg(oldFileName, old.Error);
     // Records kept in the newer file stay: the old one only adds to them.
     const TRecurringDatesRead current = ReadRecurringDatesFile(fileName);
     if (!current.Ok())
-        return "Unable to read " + fileName + ".\r" + current.Error;
+        return QCoreApplication::translate("RecurringDatesFile", "Unable to read %1.\r%2").arg(fileName, current.Error);
     QStringList records = current.Records;
     QSet<QString> known;
     for (const QString& record : records)
@@ -154,9 +162,10 @@ QString ConvertOldRecurringDates(const QString& oldFileName, const QString& file
     }
     const QString error = WriteRecurringDatesFile(fileName, records);
     if (!error.isEmpty())
-        return "Unable to save " + fileName + ".\r" + error;
+        return QCoreApplication::translate("RecurringDatesFile", "Unable to save %1.\r%2").arg(fileName, error);
     QFile oldFile(oldFileName);
     if (!oldFile.remove())
-        return "Unable to delete " + oldFileName + ".\r" + oldFile.errorString();
+        return QCoreApplication::translate("RecurringDatesFile", "Unable to delete %1.\r%2")
+            .arg(oldFileName, oldFile.errorString());
     return QString();
 }

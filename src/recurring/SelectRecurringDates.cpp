@@ -5,7 +5,8 @@
 #include <QEvent>
 
 TSelectRecurringDates::TSelectRecurringDates(QWidget* parent)
-    : TTickListDialog("Select Recurring Dates To Use", QSize(420, 269), {"Dates", "Allbutton", "Nonebutton"}, parent)
+    : TTickListDialog(tr("Select Recurring Dates To Use"), QSize(420, 269), {"Dates", "Allbutton", "Nonebutton"},
+                      parent)
 {
 }
 

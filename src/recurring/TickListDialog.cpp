@@ -24,11 +24,11 @@ TTickListDialog::TTickListDialog(const QString& caption, QSize clientSize, const
         connect(button, &QPushButton::clicked, this, click);
         return button;
     };
-    QPushButton* ok = addButton("okbutton", "&Ok", &TTickListDialog::okbuttonClick);
+    QPushButton* ok = addButton("okbutton", tr("&Ok"), &TTickListDialog::okbuttonClick);
     ok->setDefault(true);
-    QPushButton* all = addButton(names.AllButton, "&All", &TTickListDialog::AllbuttonClick);
-    QPushButton* none = addButton(names.NoneButton, "&None", &TTickListDialog::NonebuttonClick);
-    QPushButton* cancel = addButton("CancelButton", "&Cancel", &TTickListDialog::CancelButtonClick);
+    QPushButton* all = addButton(names.AllButton, tr("&All"), &TTickListDialog::AllbuttonClick);
+    QPushButton* none = addButton(names.NoneButton, tr("&None"), &TTickListDialog::NonebuttonClick);
+    QPushButton* cancel = addButton("CancelButton", tr("&Cancel"), &TTickListDialog::CancelButtonClick);
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {ok, all, none, cancel})
