@@ -4,6 +4,7 @@
 #include "platformui/HelpWindow.h"
 
 #include <QDialog>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QToolButton>
@@ -29,19 +30,24 @@ QPushButton* AddButton(QDialog& dialog, const QString& name, const QString& capt
 
 QHBoxLayout* AddDialogButtons(QDialog& dialog, int helpTopic)
 {
-    QPushButton* ok = AddButton(dialog, "OKButton", "Ok", "Click to accept and return to the previous screen");
+    QPushButton* ok =
+        AddButton(dialog, "OKButton", QCoreApplication::translate("DialogButtons", "Ok"),
+                  QCoreApplication::translate("DialogButtons", "Click to accept and return to the previous screen"));
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     QPushButton* cancel =
-        AddButton(dialog, "CancelButton", "Cancel", "Click to cancel and return to the previous screen");
+        AddButton(dialog, "CancelButton", QCoreApplication::translate("DialogButtons", "Cancel"),
+                  QCoreApplication::translate("DialogButtons", "Click to cancel and return to the previous screen"));
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    QPushButton* help = AddButton(dialog, "Helpbutton", "Help", "Click to bring up Windows Help for the program");
+    QPushButton* help =
+        AddButton(dialog, "Helpbutton", QCoreApplication::translate("DialogButtons", "Help"),
+                  QCoreApplication::translate("DialogButtons", "Click to bring up Windows Help for the program"));
     QObject::connect(help, &QPushButton::clicked, &dialog, [helpTopic] { ShowHelpTopic(helpTopic); });
 
     auto* mouseHelp = new QToolButton(&dialog);
     mouseHelp->setObjectName("MouseHelpButton");
     mouseHelp->setText("?");
-    mouseHelp->setToolTip("What's this?");
+    mouseHelp->setToolTip(QCoreApplication::translate("DialogButtons", "What's this?"));
     mouseHelp->setMinimumSize(ButtonHeight, ButtonHeight);
     QObject::connect(mouseHelp, &QToolButton::clicked, &dialog, [] { QWhatsThis::enterWhatsThisMode(); });
 

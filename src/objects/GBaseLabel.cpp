@@ -155,9 +155,9 @@ void TGBaseLabel::FillObjectMenu(QMenu& menu)
 {
     TGGraphicControl::FillObjectMenu(menu);
     menu.addSeparator();
-    AddMenuItem(menu, "Font", [this] { ChooseFont(); });
-    AddMenuItem(menu, "3D Effects", [this] { Open3DEffects(); });
-    QMenu* alignment = menu.addMenu("Alignment");
+    AddMenuItem(menu, tr("Font"), [this] { ChooseFont(); });
+    AddMenuItem(menu, tr("3D Effects"), [this] { Open3DEffects(); });
+    QMenu* alignment = menu.addMenu(tr("Alignment"));
     const auto addAlignment = [this, alignment](const QString& caption, TAlignment value) {
         QAction* item = AddMenuItem(*alignment, caption, [this, value] {
             SetAlignment(value);
@@ -166,17 +166,17 @@ void TGBaseLabel::FillObjectMenu(QMenu& menu)
         item->setCheckable(true);
         return item;
     };
-    m_LeftItem = addAlignment("Left", taLeftJustify);
-    m_CenterItem = addAlignment("Center", taCenter);
-    m_RightItem = addAlignment("Right", taRightJustify);
-    m_TransparentItem = AddMenuItem(menu, "Transparent", [this] {
+    m_LeftItem = addAlignment(tr("Left"), taLeftJustify);
+    m_CenterItem = addAlignment(tr("Center"), taCenter);
+    m_RightItem = addAlignment(tr("Right"), taRightJustify);
+    m_TransparentItem = AddMenuItem(menu, tr("Transparent"), [this] {
         SetTransparent(!m_Transparent);
         m_TransparentItem->setChecked(m_Transparent);
     });
     m_TransparentItem->setCheckable(true);
-    AddMenuItem(menu, "Background Color", [this] { ChooseBackColor(); });
+    AddMenuItem(menu, tr("Background Color"), [this] { ChooseBackColor(); });
     m_BorderItem =
-        AddMenuItem(menu, "Border", [this] { SetBorderStyle(m_BorderStyle == bsSingle ? bsNone : bsSingle); });
+        AddMenuItem(menu, tr("Border"), [this] { SetBorderStyle(m_BorderStyle == bsSingle ? bsNone : bsSingle); });
     m_BorderItem->setCheckable(true);
     m_BorderItem->setChecked(m_BorderStyle == bsSingle);
 }

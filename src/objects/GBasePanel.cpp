@@ -58,12 +58,6 @@ QImage GridPattern(TGridSize size)
     return pattern;
 }
 
-// "Delete", or with more than one object "Delete 3 Objects".
-QString CountedName(const QString& name, int count)
-{
-    return count > 1 ? QString("%1 %2 Objects").arg(name).arg(count) : name;
-}
-
 int GridStep(TGridSize size)
 {
     return size == gs4x4 ? 4 : 8;
@@ -262,7 +256,7 @@ void TGBasePanel::PlaceObject(TGGraphicControl& object, const QRect& rect)
     AttachObject(object);
     object.show();
     m_SelectionHandle->raise();
-    NameChange("Create");
+    NameChange(tr("Create"));
     NotifyLabelChanged();
 }
 
@@ -390,12 +384,12 @@ void TGBasePanel::ObjectOperation(TGGraphicControl& object, TObjectOperation ope
     case opCopy: TGLabelObjectFiler(Owner()).SaveObjectToFile(object, m_ClipboardFile); break;
     case opCut:
         TGLabelObjectFiler(Owner()).SaveObjectToFile(object, m_ClipboardFile);
-        NameChange("Cut");
+        NameChange(tr("Cut"));
         NotifyLabelChanged();
         delete &object;
         break;
     case opDelete:
-        NameChange("Delete");
+        NameChange(tr("Delete"));
         NotifyLabelChanged();
         delete &object;
         break;
@@ -416,12 +410,14 @@ void TGBasePanel::SelectionOperation(TObjectOperation operation)
     switch (operation) {
     case opCopy: TGLabelObjectFiler(Owner()).SaveSelectionToFile(*m_SelectionHandle, m_ClipboardFile); break;
     case opCut:
-        NameChange(CountedName("Cut", m_SelectionHandle->Count()));
+        NameChange(m_SelectionHandle->Count() > 1 ? tr("Cut %n Objects", nullptr, m_SelectionHandle->Count())
+                                                  : tr("Cut"));
         SelectionOperation(opCopy);
         SelectionOperation(opDelete);
         break;
     case opDelete:
-        NameChange(CountedName("Delete", m_SelectionHandle->Count()));
+        NameChange(m_SelectionHandle->Count() > 1 ? tr("Delete %n Objects", nullptr, m_SelectionHandle->Count())
+                                                  : tr("Delete"));
         for (int i = m_SelectionHandle->Count() - 1; i >= 0; --i) {
             TGGraphicControl* object = m_SelectionHandle->Items(i);
             m_SelectionHandle->Remove(object);
@@ -438,12 +434,12 @@ void TGBasePanel::SelectionOperation(TObjectOperation operation)
         try {
             TGLabelObjectFiler(Owner()).LoadFromFile(Owner(), *this, m_ClipboardFile);
         } catch (const EMervaneError& error) {
-            throw EMervaneError(QString("The objects on the clipboard cannot be pasted: the file %1 is damaged "
-                                        "or unreadable (%2).")
+            throw EMervaneError(tr("The objects on the clipboard cannot be pasted: the file %1 is damaged "
+                                   "or unreadable (%2).")
                                     .arg(QDir::toNativeSeparators(m_ClipboardFile), error.Message()));
         }
         AttachObjects();
-        NameChange("Paste");
+        NameChange(tr("Paste"));
         NotifyLabelChanged();
         m_LastPasteTick = TickCount();
         break;
@@ -518,7 +514,7 @@ void TGBasePanel::SelectionHandleDblClick(QPoint point)
         return;
     if (object->OnEdit) {
         object->OnEdit(this);
-        NameChange("Edit");
+        NameChange(tr("Edit"));
     } else
         ShowMenu(object->ObjectMenu(), m_SelectionHandle->mapToGlobal(point));
 }
@@ -782,14 +778,14 @@ void TGBasePanel::BuildPanelMenu()
         });
     };
     TGHandle& handle = *m_SelectionHandle;
-    add("Bring To Front", [this, &handle] {
+    add(tr("Bring To Front"), [this, &handle] {
         for (TGGraphicControl* object : handle.SelectedObjects())
             object->raise();
         handle.raise();
         handle.setFocus();
         NotifyLabelChanged();
     });
-    add("Send To Back", [this, &handle] {
+    add(tr("Send To Back"), [this, &handle] {
         for (TGGraphicControl* object : handle.SelectedObjects())
             object->lower();
         handle.raise();
@@ -799,15 +795,15 @@ void TGBasePanel::BuildPanelMenu()
     });
     m_PanelMenu->addSeparator();
     add(
-        "Cut", [this] { SelectionOperation(opCut); }, TPanelItemNeeds::SelectionAndClipboard);
+        tr("Cut"), [this] { SelectionOperation(opCut); }, TPanelItemNeeds::SelectionAndClipboard);
     add(
-        "Copy", [this] { SelectionOperation(opCopy); }, TPanelItemNeeds::SelectionAndClipboard);
+        tr("Copy"), [this] { SelectionOperation(opCopy); }, TPanelItemNeeds::SelectionAndClipboard);
     add(
-        "Paste", [this] { SelectionOperation(opPaste); }, TPanelItemNeeds::ClipboardFile);
+        tr("Paste"), [this] { SelectionOperation(opPaste); }, TPanelItemNeeds::ClipboardFile);
     m_PanelMenu->addSeparator();
-    add("Delete", [this] { SelectionOperation(opDelete); });
+    add(tr("Delete"), [this] { SelectionOperation(opDelete); });
     m_PanelMenu->addSeparator();
-    add("Align Left", [this] {
+    add(tr("Align Left"), [this] {
         AlignSelection([this](const QList<TGGraphicControl*>& objects) {
             int left = width();
             for (const TGGraphicControl* object : objects)
@@ -816,7 +812,7 @@ void TGBasePanel::BuildPanelMenu()
                 object->SetLeft(left);
         });
     });
-    add("Align Right", [this] {
+    add(tr("Align Right"), [this] {
         AlignSelection([](const QList<TGGraphicControl*>& objects) {
             int right = 0;
             for (const TGGraphicControl* object : objects)
@@ -825,7 +821,7 @@ void TGBasePanel::BuildPanelMenu()
                 object->SetLeft(right - object->Width());
         });
     });
-    add("Align Tops", [this] {
+    add(tr("Align Tops"), [this] {
         AlignSelection([this](const QList<TGGraphicControl*>& objects) {
             int top = height();
             for (const TGGraphicControl* object : objects)
@@ -834,7 +830,7 @@ void TGBasePanel::BuildPanelMenu()
                 object->SetTop(top);
         });
     });
-    add("Align Bottoms", [this] {
+    add(tr("Align Bottoms"), [this] {
         AlignSelection([](const QList<TGGraphicControl*>& objects) {
             int bottom = 0;
             for (const TGGraphicControl* object : objects)
@@ -844,19 +840,19 @@ void TGBasePanel::BuildPanelMenu()
         });
     });
     m_PanelMenu->addSeparator();
-    add("Center Vertically", [this, &handle] {
+    add(tr("Center Vertically"), [this, &handle] {
         for (TGGraphicControl* object : handle.SelectedObjects())
             object->CenterVertically();
         update();
     });
-    add("Center Horizontally", [this, &handle] {
+    add(tr("Center Horizontally"), [this, &handle] {
         for (TGGraphicControl* object : handle.SelectedObjects())
             object->CenterHorizontally();
         update();
     });
     m_PanelMenu->addSeparator();
     add(
-        "Lock All",
+        tr("Lock All"),
         [this] {
             for (TGGraphicControl* object : Objects()) {
                 if (!object->Locked())
@@ -865,7 +861,7 @@ void TGBasePanel::BuildPanelMenu()
         },
         TPanelItemNeeds::Objects);
     add(
-        "Unlock All",
+        tr("Unlock All"),
         [this] {
             for (TGGraphicControl* object : Objects()) {
                 if (object->Locked())
@@ -875,21 +871,21 @@ void TGBasePanel::BuildPanelMenu()
         TPanelItemNeeds::Objects);
     m_PanelMenu->addSeparator();
     add(
-        "Mark All Selectable",
+        tr("Mark All Selectable"),
         [this] {
             for (TGGraphicControl* object : Objects())
                 object->SetUnselectable(false);
         },
         TPanelItemNeeds::Nothing);
     add(
-        "Mark All Unselectable",
+        tr("Mark All Unselectable"),
         [this] {
             for (TGGraphicControl* object : Objects())
                 object->SetUnselectable(true);
         },
         TPanelItemNeeds::Nothing);
     add(
-        "Select All",
+        tr("Select All"),
         [this, &handle] {
             handle.Clear();
             for (TGGraphicControl* object : Objects())
@@ -897,7 +893,7 @@ void TGBasePanel::BuildPanelMenu()
         },
         TPanelItemNeeds::Nothing);
     m_PanelMenu->addSeparator();
-    add("Font", [this] { ApplyFontToSelection(); });
+    add(tr("Font"), [this] { ApplyFontToSelection(); });
 }
 
 void TGBasePanel::AlignSelection(const std::function<void(const QList<TGGraphicControl*>&)>& align)

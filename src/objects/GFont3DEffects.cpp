@@ -31,7 +31,7 @@ QStringList DepthItems()
 TGFont3DEffects::TGFont3DEffects(const TGBaseLabel& label, QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle("Text 3D Effects");
+    setWindowTitle(tr("Text 3D Effects"));
     m_Lists = new QGridLayout;
 
     auto* frame = new QFrame(this);
@@ -55,21 +55,23 @@ TGFont3DEffects::TGFont3DEffects(const TGBaseLabel& label, QWidget* parent)
     m_Sample->show();
 
     QComboBox* shadowDirection =
-        AddList("ShadowDirection", "Shadow Direction", {"None", "Right", "Left", "Lower Right", "Lower Left", "Down"},
-                label.DirectionShadow(), 0, 0, "Choose the direction in which the shadow falls behind the text");
-    TColorComboBox* shadowColor =
-        AddColorList("ShadowColorCombo", "Shadow Color", label.colorShadow(), 1, 0, "Choose the colour of the shadow");
-    QComboBox* shadowDepth = AddList("ShadowDepth", "Shadow Depth", DepthItems(), label.DepthShadow(), 2, 0,
-                                     "Choose how far, in pixels, the shadow lies from the text");
-    QComboBox* highlightDirection = AddList(
-        "HighlightDirection", "Highlight Direction", {"None", "Right", "Left", "Upper Right", "Upper Left", "Up"},
-        label.DirectionHighlight(), 0, 1, "Choose the direction in which the highlight lies from the text");
-    TColorComboBox* highlightColor = AddColorList("HighLightColorCombo", "Highlight Color", label.colorHighlight(), 1,
-                                                  1, "Choose the colour of the highlight");
-    QComboBox* highlightDepth = AddList("HighLightDepth", "Highlight Depth", DepthItems(), label.DepthHighlight(), 2, 1,
-                                        "Choose how far, in pixels, the highlight lies from the text");
-    TColorComboBox* fontColor =
-        AddColorList("FontColorCombo", "Font Color", label.Font().Color(), 0, 2, "Choose the colour of the text");
+        AddList("ShadowDirection", tr("Shadow Direction"),
+                {tr("None"), tr("Right"), tr("Left"), tr("Lower Right"), tr("Lower Left"), tr("Down")},
+                label.DirectionShadow(), 0, 0, tr("Choose the direction in which the shadow falls behind the text"));
+    TColorComboBox* shadowColor = AddColorList("ShadowColorCombo", tr("Shadow Color"), label.colorShadow(), 1, 0,
+                                               tr("Choose the colour of the shadow"));
+    QComboBox* shadowDepth = AddList("ShadowDepth", tr("Shadow Depth"), DepthItems(), label.DepthShadow(), 2, 0,
+                                     tr("Choose how far, in pixels, the shadow lies from the text"));
+    QComboBox* highlightDirection =
+        AddList("HighlightDirection", tr("Highlight Direction"),
+                {tr("None"), tr("Right"), tr("Left"), tr("Upper Right"), tr("Upper Left"), tr("Up")},
+                label.DirectionHighlight(), 0, 1, tr("Choose the direction in which the highlight lies from the text"));
+    TColorComboBox* highlightColor = AddColorList("HighLightColorCombo", tr("Highlight Color"), label.colorHighlight(),
+                                                  1, 1, tr("Choose the colour of the highlight"));
+    QComboBox* highlightDepth = AddList("HighLightDepth", tr("Highlight Depth"), DepthItems(), label.DepthHighlight(),
+                                        2, 1, tr("Choose how far, in pixels, the highlight lies from the text"));
+    TColorComboBox* fontColor = AddColorList("FontColorCombo", tr("Font Color"), label.Font().Color(), 0, 2,
+                                             tr("Choose the colour of the text"));
 
     // The sample follows every choice at once.
     connect(shadowDirection, &QComboBox::currentIndexChanged, this, [this](int index) {

@@ -134,50 +134,50 @@ void TGGraphicControl::FillObjectMenu(QMenu& menu)
     const auto add = [this, &menu](const QString& caption, const std::function<void()>& command) {
         return AddMenuItem(menu, caption, command);
     };
-    add("Bring To Front", [this] {
+    add(tr("Bring To Front"), [this] {
         NotifyChanged();
         raise();
         if (TGBasePanel* host = Host())
             host->SelectionHandle()->raise();
     });
-    add("Send To Back", [this] {
+    add(tr("Send To Back"), [this] {
         NotifyChanged();
         lower();
         if (TGBasePanel* host = Host())
             host->SelectionHandle()->Clear();
     });
-    add("Cut", [this] {
+    add(tr("Cut"), [this] {
         NotifyChanged();
         if (TGBasePanel* host = Host())
             host->ObjectOperation(*this, opCut);
     });
-    add("Copy", [this] {
+    add(tr("Copy"), [this] {
         if (TGBasePanel* host = Host())
             host->ObjectOperation(*this, opCopy);
     });
-    add("Delete", [this] {
+    add(tr("Delete"), [this] {
         NotifyChanged();
         if (TGBasePanel* host = Host())
             host->ObjectOperation(*this, opDelete);
     });
-    add("Clone", [this] { Clone(); });
+    add(tr("Clone"), [this] { Clone(); });
     menu.addSeparator();
-    m_LockedItem = add("Locked", [this] {
+    m_LockedItem = add(tr("Locked"), [this] {
         m_Locked = !m_Locked;
         m_LockedItem->setChecked(m_Locked);
         NotifyChanged();
     });
     m_LockedItem->setCheckable(true);
     m_LockedItem->setChecked(m_Locked);
-    add("Unselectable", [this] {
+    add(tr("Unselectable"), [this] {
         SetUnselectable(true);
         NotifyChanged();
         if (TGBasePanel* host = Host(); host && m_Unselectable)
             host->SelectionHandle()->Remove(this);
     });
     menu.addSeparator();
-    add("Center Vertically", [this] { CenterVertically(); });
-    add("Center Horizontally", [this] { CenterHorizontally(); });
+    add(tr("Center Vertically"), [this] { CenterVertically(); });
+    add(tr("Center Horizontally"), [this] { CenterHorizontally(); });
 }
 
 void TGGraphicControl::BoundsChanged()

@@ -351,7 +351,7 @@ void TGHandle::mouseReleaseEvent(QMouseEvent* event)
     } else {
         if (point != m_DragAnchor) {
             m_Host.update();
-            m_Host.NameChange(m_DragMode == 0 ? "Move" : "Resize");
+            m_Host.NameChange(m_DragMode == 0 ? tr("Move") : tr("Resize"));
             const QRect bounds = NewHandleRect(point);
             SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
         }
@@ -517,11 +517,11 @@ void TGHandle::keyReleaseEvent(QKeyEvent* event)
     ToggleNudgeFrame();
     m_Nudging = false;
     // A run of nudges of the same selection is one step for the undo history.
-    const QString name = m_NudgeResizes ? "Resize" : "Move";
+    const QString name = m_NudgeResizes ? QStringLiteral("Resize") : QStringLiteral("Move");
     QStringList selected;
     for (const TGGraphicControl* object : std::as_const(m_SelectedObjects))
         selected += object->Name();
-    m_Host.NameChange(name, "Nudge " + name + " " + selected.join(','));
+    m_Host.NameChange(m_NudgeResizes ? tr("Resize") : tr("Move"), "Nudge " + name + " " + selected.join(','));
     const QRect& rect = m_NudgeRect;
     SetBounds(rect.left() - 2, rect.top() - 2, rect.right() - rect.left() + 5, rect.bottom() - rect.top() + 5);
     update();

@@ -40,15 +40,15 @@ void TGImage::FillObjectMenu(QMenu& menu)
 {
     TGGraphicControl::FillObjectMenu(menu);
     menu.addSeparator();
-    AddMenuItem(menu, "Load Image From Disk", [this] { LoadImage(); });
+    AddMenuItem(menu, tr("Load Image From Disk"), [this] { LoadImage(); });
     menu.addSeparator();
     m_BorderItem =
-        AddMenuItem(menu, "Border", [this] { SetBorderStyle(m_BorderStyle == bsSingle ? bsNone : bsSingle); });
-    m_StretchItem = AddMenuItem(menu, "Stretch to Fit", [this] {
+        AddMenuItem(menu, tr("Border"), [this] { SetBorderStyle(m_BorderStyle == bsSingle ? bsNone : bsSingle); });
+    m_StretchItem = AddMenuItem(menu, tr("Stretch to Fit"), [this] {
         SetStretch(!m_Stretch);
         NotifyChanged(); // a stored setting changed
     });
-    m_AutoSizeItem = AddMenuItem(menu, "AutoSize", [this] { SetAutoSize(!m_AutoSize); });
+    m_AutoSizeItem = AddMenuItem(menu, tr("AutoSize"), [this] { SetAutoSize(!m_AutoSize); });
     for (QAction* item : {m_BorderItem, m_StretchItem, m_AutoSizeItem})
         item->setCheckable(true);
     PopupMenuOpening();

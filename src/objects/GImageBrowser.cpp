@@ -26,7 +26,6 @@ const QStringList TGImageBrowser::FileMask{"*.BMP", "*.DIB", "*.JPG", "*.JIF", "
 
 namespace {
 
-const char* const ErrorLoadingFile = "Error loading file!";
 constexpr int ListWidth = 180;
 
 // Where MV.ini keeps the folder of the last picture loaded.
@@ -38,7 +37,7 @@ const char* const FolderKey = "Folder";
 TGImageBrowser::TGImageBrowser(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle("Load Image File ");
+    setWindowTitle(tr("Load Image File "));
     SetScreenCursor(crDefault);
 
     m_DriveComboBox1 = new QComboBox(this);
@@ -72,14 +71,14 @@ TGImageBrowser::TGImageBrowser(QWidget* parent)
     m_SmartImage1->setObjectName("SmartImage1");
     m_SmartImage1->hide();
 
-    auto* options = new QGroupBox(" Options ", this);
+    auto* options = new QGroupBox(tr(" Options "), this);
     options->setObjectName("GroupBox1");
-    m_StretchCheck = new QCheckBox("Stretch", options);
+    m_StretchCheck = new QCheckBox(tr("Stretch"), options);
     m_StretchCheck->setObjectName("StretchCheck");
-    m_StretchCheck->setToolTip("Stretch image to max display size");
-    m_AutoSizeCheck = new QCheckBox("AutoSize", options);
+    m_StretchCheck->setToolTip(tr("Stretch image to max display size"));
+    m_AutoSizeCheck = new QCheckBox(tr("AutoSize"), options);
     m_AutoSizeCheck->setObjectName("AutoSizeCheck");
-    m_AutoSizeCheck->setToolTip("AutoSize TImage");
+    m_AutoSizeCheck->setToolTip(tr("AutoSize TImage"));
     // The two options exclude each other: ticking one unticks the other.
     connect(m_StretchCheck, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
@@ -256,5 +255,5 @@ void TGImageBrowser::LoadPreview()
     m_Image1->SetPicture(picture.value_or(TPicture()));
     ApplyOptions();
     if (!picture && (extension == ".BMP" || extension == ".WMF"))
-        UiServices().ShowMessage(ErrorLoadingFile, "Error", TMessageIcon::Error);
+        UiServices().ShowMessage(tr("Error loading file!"), tr("Error"), TMessageIcon::Error);
 }

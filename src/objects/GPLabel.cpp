@@ -16,8 +16,10 @@ struct TRotationItem {
     const char* Caption;
 };
 
-constexpr TRotationItem RotationItems[] = {
-    {0, "No Rotation"}, {90, "90 Degrees"}, {180, "180 Degrees"}, {270, "270 Degrees"}};
+constexpr TRotationItem RotationItems[] = {{0, QT_TRANSLATE_NOOP("TGPLabel", "No Rotation")},
+                                           {90, QT_TRANSLATE_NOOP("TGPLabel", "90 Degrees")},
+                                           {180, QT_TRANSLATE_NOOP("TGPLabel", "180 Degrees")},
+                                           {270, QT_TRANSLATE_NOOP("TGPLabel", "270 Degrees")}};
 
 } // namespace
 
@@ -30,13 +32,13 @@ void TGPLabel::FillObjectMenu(QMenu& menu)
 {
     TGBaseLabel::FillObjectMenu(menu);
     menu.addSeparator();
-    QAction* text = AddMenuItem(menu, "Text", [this] { EditText(); });
+    QAction* text = AddMenuItem(menu, tr("Text"), [this] { EditText(); });
     text->setData(TextItemTag);
     menu.addSeparator();
-    QMenu* rotation = menu.addMenu("Rotation");
+    QMenu* rotation = menu.addMenu(tr("Rotation"));
     for (size_t i = 0; i < std::size(RotationItems); ++i) {
         const int angle = RotationItems[i].Angle;
-        m_RotationItems[i] = AddMenuItem(*rotation, RotationItems[i].Caption, [this, angle] {
+        m_RotationItems[i] = AddMenuItem(*rotation, tr(RotationItems[i].Caption), [this, angle] {
             const int before = Angle();
             SetAngle(angle);
             // A turn that keeps the box size changes no bounds, so nothing else reports it.

@@ -104,13 +104,13 @@ void TGPRichBaseLabel::FillObjectMenu(QMenu& menu)
 {
     TGGraphicControl::FillObjectMenu(menu);
     menu.addSeparator();
-    m_TransparentItem = AddMenuItem(menu, "Transparent", [this] { SetTransparent(!m_Transparent); });
+    m_TransparentItem = AddMenuItem(menu, tr("Transparent"), [this] { SetTransparent(!m_Transparent); });
     m_TransparentItem->setCheckable(true);
-    AddMenuItem(menu, "Background Color", [this] { ChooseBackgroundColor(); });
+    AddMenuItem(menu, tr("Background Color"), [this] { ChooseBackgroundColor(); });
     m_BorderItem =
-        AddMenuItem(menu, "Border", [this] { SetBorderStyle(m_BorderStyle == bsSingle ? bsNone : bsSingle); });
+        AddMenuItem(menu, tr("Border"), [this] { SetBorderStyle(m_BorderStyle == bsSingle ? bsNone : bsSingle); });
     m_BorderItem->setCheckable(true);
-    AddMenuItem(menu, "Edit", [this] { Edit(); });
+    AddMenuItem(menu, tr("Edit"), [this] { Edit(); });
 }
 
 void TGPRichBaseLabel::PopupMenuOpening()

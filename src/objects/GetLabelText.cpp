@@ -17,11 +17,11 @@ TGetLabelText::TGetLabelText(QWidget* parent)
     : QDialog(parent)
     , m_LabelText(new QLineEdit(this))
 {
-    setWindowTitle("Text");
-    auto* prompt = new QLabel("Enter Text", this);
+    setWindowTitle(tr("Text"));
+    auto* prompt = new QLabel(tr("Enter Text"), this);
     m_LabelText->setObjectName("LabelText");
     m_LabelText->setMinimumHeight(24);
-    m_LabelText->setWhatsThis("Type the text of the label here");
+    m_LabelText->setWhatsThis(tr("Type the text of the label here"));
     prompt->setBuddy(m_LabelText);
     auto* layout = new QVBoxLayout;
     layout->addWidget(prompt);

@@ -37,12 +37,12 @@ TRichTextLabelEditor::TRichTextLabelEditor(QWidget* parent)
     , m_WPRichText1(new TWPRichText(nullptr, m_WPPanel))
 {
     BusyCursor();
-    setWindowTitle("Rich Text Editor");
+    setWindowTitle(tr("Rich Text Editor"));
 
     m_WPToolBar1->setObjectName("WPToolBar1");
-    m_ZoomPlusButton = NewZoomButton(m_WPToolBar1, "ZoomPlusButton", "+", "Zoom In");
+    m_ZoomPlusButton = NewZoomButton(m_WPToolBar1, "ZoomPlusButton", "+", tr("Zoom In"));
     connect(m_ZoomPlusButton, &QToolButton::clicked, this, &TRichTextLabelEditor::ZoomPlusButtonClick);
-    m_ZoomMinusButton = NewZoomButton(m_WPToolBar1, "ZoomMinusButton", "-", "Zoom Out");
+    m_ZoomMinusButton = NewZoomButton(m_WPToolBar1, "ZoomMinusButton", "-", tr("Zoom Out"));
     connect(m_ZoomMinusButton, &QToolButton::clicked, this, &TRichTextLabelEditor::ZoomMinusButtonClick);
     m_ZoomCaption = new QLabel(m_WPToolBar1);
     m_ZoomCaption->setObjectName("ZoomCaption");
@@ -57,7 +57,7 @@ TRichTextLabelEditor::TRichTextLabelEditor(QWidget* parent)
 
     m_ScrollBox1->setObjectName("ScrollBox1");
     m_ScrollBox1->setWidgetResizable(false);
-    m_ScrollBox1->setWhatsThis("Type and format the text of the label here");
+    m_ScrollBox1->setWhatsThis(tr("Type and format the text of the label here"));
     m_WPPanel->setObjectName("WPPanel");
     m_WPPanel->setAutoFillBackground(true);
     auto* panelLayout = new QVBoxLayout(m_WPPanel);
