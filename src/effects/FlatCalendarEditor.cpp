@@ -27,7 +27,11 @@ constexpr int FlatCalendarEditorHelpTopic = 40015;
 // The year the spinner starts from when today's year cannot be read.
 constexpr int FallbackYear = 1998;
 
-const QStringList BorderItems{"None", "All", "Top", "Bottom", "Top & Bottom"};
+// Translated where the lists show them.
+const char* const BorderItems[] = {
+    QT_TRANSLATE_NOOP("TFlatCalendarEditor", "None"), QT_TRANSLATE_NOOP("TFlatCalendarEditor", "All"),
+    QT_TRANSLATE_NOOP("TFlatCalendarEditor", "Top"), QT_TRANSLATE_NOOP("TFlatCalendarEditor", "Bottom"),
+    QT_TRANSLATE_NOOP("TFlatCalendarEditor", "Top & Bottom")};
 
 int CurrentYear()
 {
@@ -41,21 +45,21 @@ int CurrentYear()
 TFlatCalendarEditor::TFlatCalendarEditor(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
 {
-    setWindowTitle("Floating Calendar Properties");
+    setWindowTitle(tr("Floating Calendar Properties"));
 
     auto* date = new QGridLayout;
-    m_MonthCombo = AddCombo(this, *date, 0, "MonthCombo", "Month", FlatCalendarMonthNames(fclEnglish), {130, 24},
-                            "Set the month for the calendar");
+    m_MonthCombo = AddCombo(this, *date, 0, "MonthCombo", tr("Month"), FlatCalendarMonthNames(fclEnglish), {130, 24},
+                            tr("Set the month for the calendar"));
     connect(m_MonthCombo, &QComboBox::activated, this,
             [this](int index) { Guarded([this, index] { m_Sample->SetMonth(index + 1); }); });
-    m_YearSpinner =
-        AddSpinner(this, *date, 1, "YearSpinner", "Year", 1950, 2500, {72, 24}, "Set the year for the calendar");
+    m_YearSpinner = AddSpinner(this, *date, 1, "YearSpinner", tr("Year"), 1950, 2500, {72, 24},
+                               tr("Set the year for the calendar"));
     connect(m_YearSpinner, &QSpinBox::valueChanged, this,
             [this](int year) { Guarded([this, year] { m_Sample->SetYear(year); }); });
-    m_WeekStartsOn = new TRadioGroup("Week Starts On", {"Sunday", "Monday"}, this);
+    m_WeekStartsOn = new TRadioGroup(tr("Week Starts On"), {tr("Sunday"), tr("Monday")}, this);
     m_WeekStartsOn->setObjectName("WeekStartsOn");
-    m_WeekStartsOn->setToolTip("Select the day that the calendar week starts on");
-    m_WeekStartsOn->setWhatsThis("Set the day the week starts on - either Sunday or Monday");
+    m_WeekStartsOn->setToolTip(tr("Select the day that the calendar week starts on"));
+    m_WeekStartsOn->setWhatsThis(tr("Set the day the week starts on - either Sunday or Monday"));
     connect(m_WeekStartsOn, &TRadioGroup::Clicked, this,
             [this](int index) { Guarded([this, index] { m_Sample->SetStartOfWeek(index + 1); }); });
     date->setRowStretch(2, 1);
@@ -63,21 +67,21 @@ TFlatCalendarEditor::TFlatCalendarEditor(QWidget* parent)
     dateRow->addLayout(date);
     dateRow->addWidget(m_WeekStartsOn);
 
-    auto* misc = new QGroupBox("Miscellaneous", this);
-    m_ShowtitleInyearCheck = new QCheckBox("Show Year in Title", misc);
+    auto* misc = new QGroupBox(tr("Miscellaneous"), this);
+    m_ShowtitleInyearCheck = new QCheckBox(tr("Show Year in Title"), misc);
     m_ShowtitleInyearCheck->setObjectName("ShowtitleInyearCheck");
-    m_ShowtitleInyearCheck->setWhatsThis("Check here to show the year in the title, in addition to the month");
+    m_ShowtitleInyearCheck->setWhatsThis(tr("Check here to show the year in the title, in addition to the month"));
     connect(m_ShowtitleInyearCheck, &QCheckBox::clicked, this,
             [this](bool checked) { Guarded([this, checked] { m_Sample->SetShowYear(checked); }); });
     auto* miscChoices = new QGridLayout;
-    m_HeadersStyleCombo = AddCombo(misc, *miscChoices, 0, "HeadersStyleCombo", "Header Style",
-                                   {"First Character", "First Three Characters", "Whole Word"}, {160, 24},
-                                   "Set the header name style (first letter, first three letters, etc)");
+    m_HeadersStyleCombo = AddCombo(misc, *miscChoices, 0, "HeadersStyleCombo", tr("Header Style"),
+                                   {tr("First Character"), tr("First Three Characters"), tr("Whole Word")}, {160, 24},
+                                   tr("Set the header name style (first letter, first three letters, etc)"));
     connect(m_HeadersStyleCombo, &QComboBox::activated, this,
             [this](int index) { Guarded([this, index] { m_Sample->SetDayNameStyle(TFlatCalHeadersStyle(index)); }); });
-    m_LanguageCombo = AddCombo(misc, *miscChoices, 1, "LanguageCombo", "Language",
+    m_LanguageCombo = AddCombo(misc, *miscChoices, 1, "LanguageCombo", tr("Language"),
                                {"English", "Deutsch", "Fran\u00e7ais", "L'italiano", "Espa\u00f1ol"}, {96, 24},
-                               "Select one of five languages to display the month and day names in");
+                               tr("Select one of five languages to display the month and day names in"));
     connect(m_LanguageCombo, &QComboBox::activated, this,
             [this](int index) { Guarded([this, index] { m_Sample->SetLanguage(TFlatCalLanguage(index)); }); });
     auto* miscLayout = new QVBoxLayout(misc);
@@ -85,34 +89,38 @@ TFlatCalendarEditor::TFlatCalendarEditor(QWidget* parent)
     miscLayout->addLayout(miscChoices);
     miscLayout->addStretch();
 
-    auto* fonts = new QGroupBox("Fonts", this);
+    auto* fonts = new QGroupBox(tr("Fonts"), this);
     auto* fontButtons = new QHBoxLayout(fonts);
     for (QPushButton* button :
-         {AddFontButton(fonts, "TitleFontbutton", "Title Font", "Set the title font, including size, color and style",
-                        &TGFlatCalendar::TitleFont),
-          AddFontButton(fonts, "HeaderFontbutton", "Header Font", "Set the heaer font, including size, color and style",
-                        &TGFlatCalendar::DayNameFont),
-          AddFontButton(fonts, "CellFontbutton", "Cell Font", "Set the cell font, including size, color and style",
-                        &TGFlatCalendar::CellFont)})
+         {AddFontButton(fonts, "TitleFontbutton", tr("Title Font"),
+                        tr("Set the title font, including size, color and style"), &TGFlatCalendar::TitleFont),
+          AddFontButton(fonts, "HeaderFontbutton", tr("Header Font"),
+                        tr("Set the heaer font, including size, color and style"), &TGFlatCalendar::DayNameFont),
+          AddFontButton(fonts, "CellFontbutton", tr("Cell Font"),
+                        tr("Set the cell font, including size, color and style"), &TGFlatCalendar::CellFont)})
         fontButtons->addWidget(button);
 
-    auto* borders = new QGroupBox("Borders", this);
+    auto* borders = new QGroupBox(tr("Borders"), this);
     auto* borderChoices = new QGridLayout(borders);
     const auto addBorder = [&](const QString& name, const QString& caption, int column, const QString& help,
                                const std::function<void(TGFlatCalendar&, TFlatCalBorderStyle)>& set) {
-        QComboBox* combo = AddCombo(borders, *borderChoices, column, name, caption, BorderItems, {84, 24}, help);
+        QStringList items;
+        for (const char* item : BorderItems)
+            items += tr(item);
+        QComboBox* combo = AddCombo(borders, *borderChoices, column, name, caption, items, {84, 24}, help);
         connect(combo, &QComboBox::activated, this, [this, set](int index) {
             Guarded([this, set, index] { set(*m_Sample, TFlatCalBorderStyle(index)); });
         });
         return combo;
     };
-    m_CalendarBorderCombo =
-        addBorder("CalendarBorderCombo", "Calendar ", 0, "Set the line and border style for the calendar outline",
-                  &TGFlatCalendar::SetCalendarBorderStyle);
-    m_HeaderBorderCombo = addBorder("HeaderBorderCombo", "Header", 1, "Set the line and border style for the headers",
-                                    &TGFlatCalendar::SetDayNameBorderStyle);
+    m_CalendarBorderCombo = addBorder("CalendarBorderCombo", tr("Calendar "), 0,
+                                      tr("Set the line and border style for the calendar outline"),
+                                      &TGFlatCalendar::SetCalendarBorderStyle);
+    m_HeaderBorderCombo =
+        addBorder("HeaderBorderCombo", tr("Header"), 1, tr("Set the line and border style for the headers"),
+                  &TGFlatCalendar::SetDayNameBorderStyle);
     m_CellBorderCombo =
-        addBorder("CellBorderCombo", "Cell ", 2, "Set the line and border style for the individual day cells",
+        addBorder("CellBorderCombo", tr("Cell "), 2, tr("Set the line and border style for the individual day cells"),
                   &TGFlatCalendar::SetCellBorderStyle);
     borderChoices->setRowStretch(2, 1);
 
@@ -129,7 +137,7 @@ TFlatCalendarEditor::TFlatCalendarEditor(QWidget* parent)
     m_SampleBox->setWidget(m_Sample);
     m_SampleBox->viewport()->setAutoFillBackground(true);
 
-    auto* colors = new QGroupBox("Colors", this);
+    auto* colors = new QGroupBox(tr("Colors"), this);
     auto* colorChoices = new QGridLayout;
     const auto addColor = [&](const QString& name, const QString& caption, int column, const QString& help,
                               const std::function<void(TGFlatCalendar&, TColor)>& set) {
@@ -139,16 +147,16 @@ TFlatCalendarEditor::TFlatCalendarEditor(QWidget* parent)
         return button;
     };
     m_TitleBackgroundbutton =
-        addColor("TitleBackgroundbutton", "Title Background", 0,
-                 "Set the background color for the Title area of the calendar", &TGFlatCalendar::SetTitleBGcolor);
+        addColor("TitleBackgroundbutton", tr("Title Background"), 0,
+                 tr("Set the background color for the Title area of the calendar"), &TGFlatCalendar::SetTitleBGcolor);
     m_HeaderBackgroundButton =
-        addColor("HeaderBackgroundButton", "Header Background ", 1,
-                 "Set the background color for the Header part of the calendar (where the day names are)",
+        addColor("HeaderBackgroundButton", tr("Header Background "), 1,
+                 tr("Set the background color for the Header part of the calendar (where the day names are)"),
                  &TGFlatCalendar::SetDayNameBGColor);
-    m_Bodybackgroundbutton = addColor("Bodybackgroundbutton", "Body Background ", 2,
-                                      "Set the background color for the body of the calendar (day cell area)",
+    m_Bodybackgroundbutton = addColor("Bodybackgroundbutton", tr("Body Background "), 2,
+                                      tr("Set the background color for the body of the calendar (day cell area)"),
                                       &TGFlatCalendar::SetBackgroundcolor);
-    m_TransparentCheck = new QCheckBox("Transparent", colors);
+    m_TransparentCheck = new QCheckBox(tr("Transparent"), colors);
     m_TransparentCheck->setObjectName("TransparentCheck");
     connect(m_TransparentCheck, &QCheckBox::clicked, this,
             [this](bool checked) { Guarded([this, checked] { m_Sample->SetCalTransparent(checked); }); });
@@ -157,27 +165,27 @@ TFlatCalendarEditor::TFlatCalendarEditor(QWidget* parent)
     colorsLayout->addWidget(m_TransparentCheck);
     colorsLayout->addStretch();
 
-    auto* shadow = new QGroupBox("Shadow", this);
+    auto* shadow = new QGroupBox(tr("Shadow"), this);
     auto* shadowChoices = new QGridLayout(shadow);
-    m_ShadowColorButton =
-        AddColorButton(shadow, *shadowChoices, 0, "ShadowColorButton", "Color", "Click here to set the shadow color");
+    m_ShadowColorButton = AddColorButton(shadow, *shadowChoices, 0, "ShadowColorButton", tr("Color"),
+                                         tr("Click here to set the shadow color"));
     connect(m_ShadowColorButton, &TColorButton::ColorChanged, this,
             [this](TColor color) { Guarded([this, color] { m_Sample->SetShadowColor(color); }); });
-    m_ShadowOrientationCombo =
-        AddCombo(shadow, *shadowChoices, 1, "ShadowOrientationCombo", "Orientation",
-                 {"Lower Right", "Lower Left", "UpperRight", "UpperLeft"}, {110, 24}, "Set the shadow orientation");
+    m_ShadowOrientationCombo = AddCombo(shadow, *shadowChoices, 1, "ShadowOrientationCombo", tr("Orientation"),
+                                        {tr("Lower Right"), tr("Lower Left"), tr("UpperRight"), tr("UpperLeft")},
+                                        {110, 24}, tr("Set the shadow orientation"));
     connect(m_ShadowOrientationCombo, &QComboBox::activated, this,
             [this](int index) { Guarded([this, index] { m_Sample->SetShadowPosition(TFlatShadowPosition(index)); }); });
     m_ShadowDepthSpinner =
-        AddSpinner(shadow, *shadowChoices, 2, "ShadowDepthSpinner", "Depth", 0, TGFlatCalendar::MaxShadowDepth,
-                   {60, 24}, "Set the depth (in pixels) of the shadow");
+        AddSpinner(shadow, *shadowChoices, 2, "ShadowDepthSpinner", tr("Depth"), 0, TGFlatCalendar::MaxShadowDepth,
+                   {60, 24}, tr("Set the depth (in pixels) of the shadow"));
     connect(m_ShadowDepthSpinner, &QSpinBox::valueChanged, this,
             [this](int depth) { Guarded([this, depth] { m_Sample->SetShadowDepth(depth); }); });
     shadowChoices->setRowStretch(2, 1);
 
     QHBoxLayout* buttons = AddDialogButtons(*this, FlatCalendarEditorHelpTopic);
     findChild<QPushButton*>("CancelButton")->setObjectName("Cancelbutton");
-    findChild<QPushButton*>("Helpbutton")->setWhatsThis("Click to bring up Windows Help");
+    findChild<QPushButton*>("Helpbutton")->setWhatsThis(tr("Click to bring up Windows Help"));
 
     auto* left = new QVBoxLayout;
     left->addLayout(dateRow);

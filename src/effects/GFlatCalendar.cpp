@@ -99,7 +99,7 @@ void TGFlatCalendar::FillObjectMenu(QMenu& menu)
 {
     TGGraphicControl::FillObjectMenu(menu);
     menu.addSeparator();
-    AddMenuItem(menu, "Properties", [this] { Properties(); });
+    AddMenuItem(menu, tr("Properties"), [this] { Properties(); });
 }
 
 void TGFlatCalendar::FontChanged()

@@ -197,15 +197,15 @@ void TGSuperText::FillObjectMenu(QMenu& menu)
 {
     TGGraphicControl::FillObjectMenu(menu);
     menu.addSeparator();
-    AddMenuItem(menu, "Font", [this] { ChooseFont(); });
-    m_TransparentItem = AddMenuItem(menu, "Transparent", [this] { SetControlTransparent(!m_ControlTransparent); });
+    AddMenuItem(menu, tr("Font"), [this] { ChooseFont(); });
+    m_TransparentItem = AddMenuItem(menu, tr("Transparent"), [this] { SetControlTransparent(!m_ControlTransparent); });
     m_TransparentItem->setCheckable(true);
-    AddMenuItem(menu, "Background Color", [this] { ChooseBackColor(); });
+    AddMenuItem(menu, tr("Background Color"), [this] { ChooseBackColor(); });
     m_BorderItem =
-        AddMenuItem(menu, "Border", [this] { SetBorderStyle(m_BorderStyle == bsSingle ? bsNone : bsSingle); });
+        AddMenuItem(menu, tr("Border"), [this] { SetBorderStyle(m_BorderStyle == bsSingle ? bsNone : bsSingle); });
     m_BorderItem->setCheckable(true);
     m_BorderItem->setChecked(m_BorderStyle == bsSingle);
-    AddMenuItem(menu, "Properties", [this] { Properties(); });
+    AddMenuItem(menu, tr("Properties"), [this] { Properties(); });
 }
 
 void TGSuperText::PopupMenuOpening()

@@ -48,7 +48,7 @@ QString TSuperTextBrushImageBrowser::StartFolder()
 TSuperTextBrushImageBrowser::TSuperTextBrushImageBrowser(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
 {
-    setWindowTitle("Load Texture Image");
+    setWindowTitle(tr("Load Texture Image"));
     QFont dialogFont("Arial");
     dialogFont.setPointSize(8);
     setFont(dialogFont);
@@ -56,7 +56,7 @@ TSuperTextBrushImageBrowser::TSuperTextBrushImageBrowser(QWidget* parent)
     m_Drives = new QComboBox(this);
     m_Drives->setObjectName("DriveComboBox1");
     m_Drives->setMinimumSize(180, 24);
-    m_Drives->setWhatsThis("Click here to select a drive");
+    m_Drives->setWhatsThis(tr("Click here to select a drive"));
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (volume.isValid() && volume.isReady())
             m_Drives->addItem(volume.rootPath());
@@ -66,14 +66,14 @@ TSuperTextBrushImageBrowser::TSuperTextBrushImageBrowser(QWidget* parent)
     m_Folders = new QListWidget(this);
     m_Folders->setObjectName("DirectoryListBox1");
     m_Folders->setMinimumSize(180, 200);
-    m_Folders->setWhatsThis("Click here to select a directory");
+    m_Folders->setWhatsThis(tr("Click here to select a directory"));
     connect(m_Folders, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { OpenFolder(QDir(m_Folder).absoluteFilePath(item->text())); });
 
     m_Files = new QListWidget(this);
     m_Files->setObjectName("FileListBox1");
     m_Files->setMinimumSize(160, 230);
-    m_Files->setWhatsThis("Click here to select a file");
+    m_Files->setWhatsThis(tr("Click here to select a file"));
     connect(m_Files, &QListWidget::currentRowChanged, this, [this] { FileSelected(); });
 
     auto* scroll = new QScrollArea(this);
@@ -162,7 +162,7 @@ void TSuperTextBrushImageBrowser::FileSelected()
         if (texture.isNull()) {
             const QString extension = QFileInfo(fileName).suffix().toUpper();
             if (extension == "BMP" || extension == "WMF")
-                UiServices().ShowMessage("Error loading file!", "Error", TMessageIcon::Error);
+                UiServices().ShowMessage(tr("Error loading file!"), tr("Error"), TMessageIcon::Error);
         }
         m_Example->SetImage(texture);
         m_Example->update();

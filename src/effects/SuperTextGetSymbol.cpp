@@ -44,16 +44,16 @@ int TSuperTextGetSymbol::PreferredFont(const QStringList& sortedNames)
 TSuperTextGetSymbol::TSuperTextGetSymbol(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
 {
-    setWindowTitle("Symbol Selector");
+    setWindowTitle(tr("Symbol Selector"));
     QFont dialogFont("Arial");
     dialogFont.setPointSize(8);
     setFont(dialogFont);
 
-    auto* label = new QLabel("&Font", this);
+    auto* label = new QLabel(tr("&Font"), this);
     m_SymbolSets = new QComboBox(this);
     m_SymbolSets->setObjectName("SymbolSets");
     m_SymbolSets->setMinimumSize(250, 24);
-    m_SymbolSets->setToolTip("Select a symbol font set");
+    m_SymbolSets->setToolTip(tr("Select a symbol font set"));
     label->setBuddy(m_SymbolSets);
 
     m_SymbolList = new QListWidget(this);
@@ -78,16 +78,16 @@ TSuperTextGetSymbol::TSuperTextGetSymbol(QWidget* parent)
             accept();
     });
 
-    auto* ok = new QPushButton("Ok", this);
+    auto* ok = new QPushButton(tr("Ok"), this);
     ok->setObjectName("CopyCharButton");
-    ok->setToolTip("Copy the selected symbol to the label");
+    ok->setToolTip(tr("Copy the selected symbol to the label"));
     ok->setMinimumSize(75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] {
         if (!m_FontName.isEmpty() || !m_Symbol.isEmpty())
             accept();
     });
-    auto* cancel = new QPushButton("Cancel", this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName("OKButton");
     cancel->setMinimumSize(75, 25);
     cancel->setAutoDefault(false);
@@ -112,7 +112,7 @@ TSuperTextGetSymbol::TSuperTextGetSymbol(QWidget* parent)
     m_SymbolSets->addItems(fonts);
     const int preferred = PreferredFont(fonts);
     if (preferred < 0) {
-        UiServices().ShowMessage("No Symbol fonts installed", "Information", TMessageIcon::Information);
+        UiServices().ShowMessage(tr("No Symbol fonts installed"), tr("Information"), TMessageIcon::Information);
     } else {
         m_FontsFound = true;
         m_SymbolSets->setCurrentIndex(preferred);

@@ -83,14 +83,14 @@ TSuperTextProperties::TSuperTextProperties(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
     , m_LastUsedImage(BuiltInTexture())
 {
-    setWindowTitle("SuperText Properties");
+    setWindowTitle(tr("SuperText Properties"));
     QFont dialogFont("Arial");
     dialogFont.setPointSize(8);
     setFont(dialogFont);
 
     auto* left = new QGridLayout;
-    m_CaptionText = Named(new QLineEdit(this), "CaptionText", {300, 24}, "Enter the text here");
-    left->addWidget(AddLabel(this, "Text", m_CaptionText), 0, 0, 1, 2);
+    m_CaptionText = Named(new QLineEdit(this), "CaptionText", {300, 24}, tr("Enter the text here"));
+    left->addWidget(AddLabel(this, tr("Text"), m_CaptionText), 0, 0, 1, 2);
     left->addWidget(m_CaptionText, 1, 0, 1, 2);
     connect(m_CaptionText, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_Sample->SetCaption(text);
@@ -98,10 +98,10 @@ TSuperTextProperties::TSuperTextProperties(QWidget* parent)
         m_CaptionChanged = true;
     });
 
-    m_SurfaceTypeCombo = Named(new QListWidget(this), "SurfaceTypeCombo", {110, 76}, "Select the surface type");
-    m_SurfaceTypeCombo->addItems({"Normal", "Transparent", "Texture", "Gradient Fill"});
+    m_SurfaceTypeCombo = Named(new QListWidget(this), "SurfaceTypeCombo", {110, 76}, tr("Select the surface type"));
+    m_SurfaceTypeCombo->addItems({tr("Normal"), tr("Transparent"), tr("Texture"), tr("Gradient Fill")});
     FitListToItems(*m_SurfaceTypeCombo);
-    left->addWidget(AddLabel(this, "Surface Type", m_SurfaceTypeCombo), 2, 0);
+    left->addWidget(AddLabel(this, tr("Surface Type"), m_SurfaceTypeCombo), 2, 0);
     left->addWidget(m_SurfaceTypeCombo, 3, 0, Qt::AlignTop);
     connect(m_SurfaceTypeCombo, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!m_Loading && row >= 0)
@@ -111,10 +111,10 @@ TSuperTextProperties::TSuperTextProperties(QWidget* parent)
     // The three surface panels share one place; only the surface's own shows.
     m_FontcolorPanel = Named(new QWidget(this), "FontcolorPanel", {}, {});
     m_FontColorButton = Named(new TColorPaletteButton(m_FontcolorPanel), "FontColorButton", {52, 25},
-                              "Click here to set the font color");
+                              tr("Click here to set the font color"));
     auto* fontColor = new QGridLayout(m_FontcolorPanel);
     fontColor->setContentsMargins(0, 0, 0, 0);
-    AddCaptioned(*fontColor, 0, 0, AddLabel(m_FontcolorPanel, "Font Color", m_FontColorButton), m_FontColorButton);
+    AddCaptioned(*fontColor, 0, 0, AddLabel(m_FontcolorPanel, tr("Font Color"), m_FontColorButton), m_FontColorButton);
     fontColor->setRowStretch(2, 1);
     connect(m_FontColorButton, &TColorButton::ColorChanged, this, [this](TColor color) {
         if (!m_Loading)
@@ -122,8 +122,8 @@ TSuperTextProperties::TSuperTextProperties(QWidget* parent)
     });
 
     m_ImagePanel = Named(new QWidget(this), "ImagePanel", {}, {});
-    auto* loadImage = Named(new QPushButton("Load Texture", m_ImagePanel), "LoadImageButton", {110, 25},
-                            "Click here to browse/load a new image for the texture surface");
+    auto* loadImage = Named(new QPushButton(tr("Load Texture"), m_ImagePanel), "LoadImageButton", {110, 25},
+                            tr("Click here to browse/load a new image for the texture surface"));
     loadImage->setAutoDefault(false);
     connect(loadImage, &QPushButton::clicked, this, [this] { LoadTexture(); });
     auto* image = new QVBoxLayout(m_ImagePanel);
@@ -134,24 +134,24 @@ TSuperTextProperties::TSuperTextProperties(QWidget* parent)
 
     m_FillPanel = Named(new QWidget(this), "FillPanel", {}, {});
     m_FillDirectionCombo = Named(new QComboBox(m_FillPanel), "FillDirectionCombo", {90, 24},
-                                 "Set the direction of the gradient fill from one of these options");
-    m_FillDirectionCombo->addItems({"Up", "Down", "Left", "Right"});
+                                 tr("Set the direction of the gradient fill from one of these options"));
+    m_FillDirectionCombo->addItems({tr("Up"), tr("Down"), tr("Left"), tr("Right")});
     auto* fill = new QGridLayout(m_FillPanel);
     fill->setContentsMargins(0, 0, 0, 0);
-    AddCaptioned(*fill, 0, 0, AddLabel(m_FillPanel, "Fill Direction", m_FillDirectionCombo), m_FillDirectionCombo);
+    AddCaptioned(*fill, 0, 0, AddLabel(m_FillPanel, tr("Fill Direction"), m_FillDirectionCombo), m_FillDirectionCombo);
     connect(m_FillDirectionCombo, &QComboBox::activated, this,
             [this](int index) { m_Sample->SetFillDirection(TFillDirection(index)); });
     m_GradientFromcolorButton = Named(new TColorPaletteButton(m_FillPanel), "GradientFromcolorButton", {52, 25},
-                                      "Click here to set the 'From' gradient color");
-    AddCaptioned(*fill, 2, 0, AddLabel(m_FillPanel, "From Color", m_GradientFromcolorButton),
+                                      tr("Click here to set the 'From' gradient color"));
+    AddCaptioned(*fill, 2, 0, AddLabel(m_FillPanel, tr("From Color"), m_GradientFromcolorButton),
                  m_GradientFromcolorButton);
     connect(m_GradientFromcolorButton, &TColorButton::ColorChanged, this, [this](TColor color) {
         if (!m_Loading)
             m_Sample->SetGradientFromColor(color);
     });
     m_GradientToColorButton = Named(new TColorPaletteButton(m_FillPanel), "GradientToColorButton", {52, 25},
-                                    "Click here to set the 'To' gradient color");
-    AddCaptioned(*fill, 2, 1, AddLabel(m_FillPanel, "To Color", m_GradientToColorButton), m_GradientToColorButton);
+                                    tr("Click here to set the 'To' gradient color"));
+    AddCaptioned(*fill, 2, 1, AddLabel(m_FillPanel, tr("To Color"), m_GradientToColorButton), m_GradientToColorButton);
     fill->setRowStretch(4, 1);
     connect(m_GradientToColorButton, &TColorButton::ColorChanged, this, [this](TColor color) {
         if (!m_Loading)
@@ -162,58 +162,59 @@ TSuperTextProperties::TSuperTextProperties(QWidget* parent)
 
     auto* right = new QGridLayout;
     m_ShadowColorButton =
-        Named(new TColorPaletteButton(this), "ShadowColorButton", {52, 25}, "Click here to set the shadow color");
-    AddCaptioned(*right, 0, 0, AddLabel(this, "Shadow Color", m_ShadowColorButton), m_ShadowColorButton);
+        Named(new TColorPaletteButton(this), "ShadowColorButton", {52, 25}, tr("Click here to set the shadow color"));
+    AddCaptioned(*right, 0, 0, AddLabel(this, tr("Shadow Color"), m_ShadowColorButton), m_ShadowColorButton);
     connect(m_ShadowColorButton, &TColorButton::ColorChanged, this, [this](TColor color) {
         if (!m_Loading)
             m_Sample->SetShadowcolor(color);
     });
     m_ShadowOrientationCombo =
-        Named(new QComboBox(this), "ShadowOrientationCombo", {110, 24}, "Set the shadow orientation");
-    m_ShadowOrientationCombo->addItems({"None", "Right", "Left", "Down and Right", "Down and Left", "Down"});
-    AddCaptioned(*right, 0, 1, AddLabel(this, "Shadow Orientation", m_ShadowOrientationCombo),
+        Named(new QComboBox(this), "ShadowOrientationCombo", {110, 24}, tr("Set the shadow orientation"));
+    m_ShadowOrientationCombo->addItems(
+        {tr("None"), tr("Right"), tr("Left"), tr("Down and Right"), tr("Down and Left"), tr("Down")});
+    AddCaptioned(*right, 0, 1, AddLabel(this, tr("Shadow Orientation"), m_ShadowOrientationCombo),
                  m_ShadowOrientationCombo);
     connect(m_ShadowOrientationCombo, &QComboBox::activated, this,
             [this](int index) { m_Sample->SetShadowOrientation(TShadowOrientation(index)); });
     m_ShadowDepthSpinner =
-        Named(new QSpinBox(this), "ShadowDepthSpinner", {54, 24}, "Set the depth (in pixels) of the shadow");
+        Named(new QSpinBox(this), "ShadowDepthSpinner", {54, 24}, tr("Set the depth (in pixels) of the shadow"));
     m_ShadowDepthSpinner->setRange(0, 10);
-    AddCaptioned(*right, 0, 2, AddLabel(this, "Shadow Depth", m_ShadowDepthSpinner), m_ShadowDepthSpinner);
+    AddCaptioned(*right, 0, 2, AddLabel(this, tr("Shadow Depth"), m_ShadowDepthSpinner), m_ShadowDepthSpinner);
     connect(m_ShadowDepthSpinner, &QSpinBox::valueChanged, this, [this](int depth) {
         if (!m_Loading)
             m_Sample->SetShadowDepth(depth);
     });
 
     m_OutlineColorButton =
-        Named(new TColorPaletteButton(this), "OutlineColorButton", {52, 25}, "Click here to set the outline color");
-    AddCaptioned(*right, 2, 0, AddLabel(this, "Outline Color", m_OutlineColorButton), m_OutlineColorButton);
+        Named(new TColorPaletteButton(this), "OutlineColorButton", {52, 25}, tr("Click here to set the outline color"));
+    AddCaptioned(*right, 2, 0, AddLabel(this, tr("Outline Color"), m_OutlineColorButton), m_OutlineColorButton);
     connect(m_OutlineColorButton, &TColorButton::ColorChanged, this, [this](TColor color) {
         if (!m_Loading)
             m_Sample->SetOutlineColor(color);
     });
     m_OutlineStyleCombo = Named(new QComboBox(this), "OutlineStyleCombo", {110, 24},
-                                "Select the style of outline. \n\nNOTE: If the width of the outline is more than 1, "
-                                "the style will always be solid.");
+                                tr("Select the style of outline. \n\nNOTE: If the width of the outline is more than 1, "
+                                   "the style will always be solid."));
     m_OutlineStyleCombo->addItems(
-        {"Solid Line", "Dash Line", "Dotted Line", "DashDot Line", "DashDotDot Line", "Clear"});
-    AddCaptioned(*right, 2, 1, AddLabel(this, "OutLine Style", m_OutlineStyleCombo), m_OutlineStyleCombo);
+        {tr("Solid Line"), tr("Dash Line"), tr("Dotted Line"), tr("DashDot Line"), tr("DashDotDot Line"), tr("Clear")});
+    AddCaptioned(*right, 2, 1, AddLabel(this, tr("OutLine Style"), m_OutlineStyleCombo), m_OutlineStyleCombo);
     connect(m_OutlineStyleCombo, &QComboBox::activated, this,
             [this](int index) { m_Sample->SetOutlineStyle(TPenStyle(index)); });
     m_OutLineWidthSpinner =
-        Named(new QSpinBox(this), "OutLineWidthSpinner", {54, 24}, "Select the width of the outline");
+        Named(new QSpinBox(this), "OutLineWidthSpinner", {54, 24}, tr("Select the width of the outline"));
     m_OutLineWidthSpinner->setRange(0, 10);
-    AddCaptioned(*right, 2, 2, AddLabel(this, "Outline Width", m_OutLineWidthSpinner), m_OutLineWidthSpinner);
+    AddCaptioned(*right, 2, 2, AddLabel(this, tr("Outline Width"), m_OutLineWidthSpinner), m_OutLineWidthSpinner);
     connect(m_OutLineWidthSpinner, &QSpinBox::valueChanged, this, [this](int width) {
         if (!m_Loading)
             m_Sample->SetOutlineWidth(width);
     });
 
     auto* fontButton =
-        Named(new QPushButton("Select Font", this), "Fontbutton", {90, 25}, "Click here to change the font");
+        Named(new QPushButton(tr("Select Font"), this), "Fontbutton", {90, 25}, tr("Click here to change the font"));
     fontButton->setAutoDefault(false);
     connect(fontButton, &QPushButton::clicked, this, [this] { ChooseFont(); });
     auto* sizes = Named(new QWidget(this), "RapidChangeFontSize", {},
-                        "Click the up or down arrow to increase or decrease the font size by 5 points");
+                        tr("Click the up or down arrow to increase or decrease the font size by 5 points"));
     auto* sizeButtons = new QVBoxLayout(sizes);
     sizeButtons->setContentsMargins(0, 0, 0, 0);
     sizeButtons->setSpacing(1);
@@ -227,8 +228,9 @@ TSuperTextProperties::TSuperTextProperties(QWidget* parent)
     };
     addSizeButton("RapidChangeFontSizeUp", Qt::UpArrow, 1);
     addSizeButton("RapidChangeFontSizeDown", Qt::DownArrow, -1);
-    auto* symbolButton = Named(new QPushButton("Select Symbol", this), "SelectSymbolbutton", {100, 25},
-                               "Click here to select a symbol from one of the Windows symbol fonts (Wingdings, etc)");
+    auto* symbolButton =
+        Named(new QPushButton(tr("Select Symbol"), this), "SelectSymbolbutton", {100, 25},
+              tr("Click here to select a symbol from one of the Windows symbol fonts (Wingdings, etc)"));
     symbolButton->setAutoDefault(false);
     connect(symbolButton, &QPushButton::clicked, this, [this] { SelectSymbol(); });
     auto* fontRow = new QHBoxLayout;
@@ -395,7 +397,7 @@ void TSuperTextProperties::LoadTexture()
 void TSuperTextProperties::accept()
 {
     if (m_CaptionText->text().isEmpty()) {
-        UiServices().ShowMessage("Please enter some text", "Information", TMessageIcon::Information);
+        UiServices().ShowMessage(tr("Please enter some text"), tr("Information"), TMessageIcon::Information);
         m_CaptionText->setFocus();
         return;
     }
