@@ -43,7 +43,7 @@ TColorPalette::TColorPalette(QWidget* button)
         grid->addWidget(swatch, i / Columns, i % Columns);
     }
     layout->addLayout(grid);
-    auto* other = new QPushButton("&Other", this);
+    auto* other = new QPushButton(tr("&Other"), this);
     other->setObjectName("OtherButton");
     connect(other, &QPushButton::clicked, this, [this] {
         close();

@@ -41,7 +41,7 @@ bool TWhatsThisMenu::Open(QPoint position)
     m_Menu->clear();
     const QPoint global = m_Dialog.mapToGlobal(position);
     const QString text = control->whatsThis();
-    m_Menu->addAction("What's this?", control,
+    m_Menu->addAction(tr("What's this?"), control,
                       [global, text, control] { QWhatsThis::showText(global, text, control); });
     m_Menu->popup(global);
     return true;
