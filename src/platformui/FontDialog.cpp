@@ -37,7 +37,7 @@ TFontDialog::TFontDialog(const TFontChoice& initial, QWidget* parent)
     , m_Initial(initial)
     , m_Color(initial.Color)
 {
-    setWindowTitle("Font");
+    setWindowTitle(tr("Font"));
     const QFont& font = initial.Font;
 
     m_Name = new QComboBox(this);
@@ -47,7 +47,7 @@ TFontDialog::TFontDialog(const TFontChoice& initial, QWidget* parent)
 
     m_Style = new QComboBox(this);
     m_Style->setObjectName("FontStyle");
-    m_Style->addItems({"Regular", "Italic", "Bold", "Bold Italic"});
+    m_Style->addItems({tr("Regular"), tr("Italic"), tr("Bold"), tr("Bold Italic")});
     m_Style->setCurrentIndex((font.bold() ? seBold : seRegular) + (font.italic() ? 1 : 0));
 
     m_Size = new QComboBox(this);
@@ -59,10 +59,10 @@ TFontDialog::TFontDialog(const TFontChoice& initial, QWidget* parent)
     const int points = font.pointSize() > 0 ? font.pointSize() : 0;
     m_Size->setCurrentText(points > 0 ? QString::number(points) : QString());
 
-    m_Underline = new QCheckBox("&Underline", this);
+    m_Underline = new QCheckBox(tr("&Underline"), this);
     m_Underline->setObjectName("Underline");
     m_Underline->setChecked(font.underline());
-    m_Strikeout = new QCheckBox("Stri&keout", this);
+    m_Strikeout = new QCheckBox(tr("Stri&keout"), this);
     m_Strikeout->setObjectName("Strikeout");
     m_Strikeout->setChecked(font.strikeOut());
 
@@ -82,12 +82,12 @@ TFontDialog::TFontDialog(const TFontChoice& initial, QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* form = new QFormLayout;
-    form->addRow("&Font:", m_Name);
-    form->addRow("Font st&yle:", m_Style);
-    form->addRow("&Size:", m_Size);
-    form->addRow("Effects:", m_Underline);
+    form->addRow(tr("&Font:"), m_Name);
+    form->addRow(tr("Font st&yle:"), m_Style);
+    form->addRow(tr("&Size:"), m_Size);
+    form->addRow(tr("Effects:"), m_Underline);
     form->addRow("", m_Strikeout);
-    form->addRow("&Color:", m_ColorButton);
+    form->addRow(tr("&Color:"), m_ColorButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_Sample);

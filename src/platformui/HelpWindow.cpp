@@ -24,7 +24,7 @@ THelpWindow::THelpWindow()
     : m_Browser(new QTextBrowser(this))
 {
     setObjectName("HelpWindow");
-    setWindowTitle("Mervane Help");
+    setWindowTitle(tr("Mervane Help"));
     resize(560, 480);
     m_Browser->setOpenLinks(true);
     auto* layout = new QVBoxLayout(this);
@@ -37,13 +37,13 @@ THelpWindow::THelpWindow()
 void THelpWindow::ShowTopic(int context)
 {
     m_CurrentTopic = context;
-    ShowPage(QString::number(context) + ".html", QString("Help topic %1").arg(context));
+    ShowPage(QString::number(context) + ".html", tr("Help topic %1").arg(context));
 }
 
 void THelpWindow::ShowContents()
 {
     m_CurrentTopic = 0;
-    ShowPage("index.html", "Contents");
+    ShowPage("index.html", tr("Contents"));
 }
 
 QString THelpWindow::CurrentHtml() const
@@ -63,8 +63,8 @@ void THelpWindow::ShowPage(const QString& fileName, const QString& placeholderTi
     if (QFile::exists(folder + fileName)) {
         m_Browser->setSource(QUrl::fromLocalFile(folder + fileName));
     } else {
-        m_Browser->setHtml(QString("<h2>%1</h2><p>This help page has not been written yet.</p>"
-                                   "<p><a href=\"index.html\">Help contents</a></p>")
+        m_Browser->setHtml(tr("<h2>%1</h2><p>This help page has not been written yet.</p>"
+                              "<p><a href=\"index.html\">Help contents</a></p>")
                                .arg(placeholderTitle.toHtmlEscaped()));
     }
     ComeForward();

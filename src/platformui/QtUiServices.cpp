@@ -34,7 +34,7 @@ QString WithPlainLineBreaks(QString text)
 class TQtProgress : public TProgress {
 public:
     TQtProgress(const QString& caption, int steps)
-        : m_Dialog(QString(), "Cancel", 0, steps, DialogParent())
+        : m_Dialog(QString(), QCoreApplication::translate("TQtUiServices", "Cancel"), 0, steps, DialogParent())
     {
         m_Dialog.setWindowTitle(caption);
         m_Dialog.setWindowModality(Qt::WindowModal);

@@ -11,7 +11,7 @@
 
 void ShowInfo(const QString& text)
 {
-    UiServices().ShowMessage(text, "Information", TMessageIcon::Information);
+    UiServices().ShowMessage(text, QCoreApplication::translate("Utility", "Information"), TMessageIcon::Information);
 }
 
 bool AskYesNo(const QString& text, const QString& caption)
@@ -90,11 +90,13 @@ void CenterDialog(QWidget& form)
 bool CheckPrinters()
 {
     if (Printers().InstalledPrinters().isEmpty()) {
-        ShowInfo("There are no installed printers.\r\nUnable to perform printer related operations");
+        ShowInfo(QCoreApplication::translate(
+            "Utility", "There are no installed printers.\r\nUnable to perform printer related operations"));
         return false;
     }
     if (Printers().DefaultPrinter().isEmpty()) {
-        ShowInfo("There is no default printer selected.\r\nUnable to perform printer related operations");
+        ShowInfo(QCoreApplication::translate(
+            "Utility", "There is no default printer selected.\r\nUnable to perform printer related operations"));
         return false;
     }
     return true;
