@@ -12,9 +12,16 @@ namespace {
 
 const int FontSizes[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 
-const char* const ColorNames[TWPRichText::TextColorCount] = {"Black",  "Blue",  "Aqua", "Lime",  "Fuchsia", "Red",
-                                                             "Yellow", "White", "Navy", "Teal",  "Green",   "Purple",
-                                                             "Maroon", "Olive", "Gray", "Silver"};
+// Translated where the colour list shows them.
+const char* const ColorNames[TWPRichText::TextColorCount] = {
+    QT_TRANSLATE_NOOP("TWPToolBar", "Black"),   QT_TRANSLATE_NOOP("TWPToolBar", "Blue"),
+    QT_TRANSLATE_NOOP("TWPToolBar", "Aqua"),    QT_TRANSLATE_NOOP("TWPToolBar", "Lime"),
+    QT_TRANSLATE_NOOP("TWPToolBar", "Fuchsia"), QT_TRANSLATE_NOOP("TWPToolBar", "Red"),
+    QT_TRANSLATE_NOOP("TWPToolBar", "Yellow"),  QT_TRANSLATE_NOOP("TWPToolBar", "White"),
+    QT_TRANSLATE_NOOP("TWPToolBar", "Navy"),    QT_TRANSLATE_NOOP("TWPToolBar", "Teal"),
+    QT_TRANSLATE_NOOP("TWPToolBar", "Green"),   QT_TRANSLATE_NOOP("TWPToolBar", "Purple"),
+    QT_TRANSLATE_NOOP("TWPToolBar", "Maroon"),  QT_TRANSLATE_NOOP("TWPToolBar", "Olive"),
+    QT_TRANSLATE_NOOP("TWPToolBar", "Gray"),    QT_TRANSLATE_NOOP("TWPToolBar", "Silver")};
 
 } // namespace
 
@@ -26,29 +33,29 @@ TWPToolBar::TWPToolBar(QWidget* parent)
 {
     setObjectName("TWPToolBar");
     m_FontName->setObjectName("FontName");
-    m_FontName->setToolTip("Font");
+    m_FontName->setToolTip(tr("Font"));
     addWidget(m_FontName);
     connect(m_FontName, &QComboBox::textActivated, this, &TWPToolBar::ApplyFontName);
 
     m_FontSize->setObjectName("FontSize");
-    m_FontSize->setToolTip("Font size");
+    m_FontSize->setToolTip(tr("Font size"));
     for (int size : FontSizes)
         m_FontSize->addItem(QString::number(size), size);
     addWidget(m_FontSize);
     connect(m_FontSize, &QComboBox::activated, this, &TWPToolBar::ApplyFontSize);
 
     m_FontColor->setObjectName("FontColor");
-    m_FontColor->setToolTip("Text colour");
+    m_FontColor->setToolTip(tr("Text colour"));
     for (int i = 0; i < TWPRichText::TextColorCount; ++i)
-        m_FontColor->addItem(SwatchIcon(ColorToQColor(TWPRichText::TextColor(i)), Qt::gray, {16, 12}), ColorNames[i],
-                             TWPRichText::TextColor(i));
+        m_FontColor->addItem(SwatchIcon(ColorToQColor(TWPRichText::TextColor(i)), Qt::gray, {16, 12}),
+                             tr(ColorNames[i]), TWPRichText::TextColor(i));
     addWidget(m_FontColor);
     connect(m_FontColor, &QComboBox::activated, this, &TWPToolBar::ApplyColor);
 
     addSeparator();
-    m_Bold = AddAction("Bold", "B", "Bold", true);
-    m_Italic = AddAction("Italic", "I", "Italic", true);
-    m_Underline = AddAction("Underline", "U", "Underline", true);
+    m_Bold = AddAction("Bold", tr("B"), tr("Bold"), true);
+    m_Italic = AddAction("Italic", tr("I"), tr("Italic"), true);
+    m_Underline = AddAction("Underline", tr("U"), tr("Underline"), true);
     for (QAction* action : {m_Bold, m_Italic, m_Underline})
         connect(action, &QAction::triggered, this, [this, action] { ApplyStyle(action); });
     QFont bold = m_Bold->font();
@@ -63,28 +70,28 @@ TWPToolBar::TWPToolBar(QWidget* parent)
 
     addSeparator();
     auto* alignment = new QActionGroup(this);
-    m_AlignLeft = AddAction("AlignLeft", "Left", "Align left", true);
-    m_AlignCenter = AddAction("AlignCenter", "Centre", "Centre", true);
-    m_AlignRight = AddAction("AlignRight", "Right", "Align right", true);
+    m_AlignLeft = AddAction("AlignLeft", tr("Left"), tr("Align left"), true);
+    m_AlignCenter = AddAction("AlignCenter", tr("Centre"), tr("Centre"), true);
+    m_AlignRight = AddAction("AlignRight", tr("Right"), tr("Align right"), true);
     for (QAction* action : {m_AlignLeft, m_AlignCenter, m_AlignRight}) {
         alignment->addAction(action);
         connect(action, &QAction::triggered, this, [this, action] { ApplyAlignment(action); });
     }
 
     addSeparator();
-    connect(AddAction("Copy", "Copy", "Copy", false), &QAction::triggered, this, [this] {
+    connect(AddAction("Copy", tr("Copy"), tr("Copy"), false), &QAction::triggered, this, [this] {
         if (m_Editor)
             m_Editor->Copy();
     });
-    connect(AddAction("Cut", "Cut", "Cut", false), &QAction::triggered, this, [this] {
+    connect(AddAction("Cut", tr("Cut"), tr("Cut"), false), &QAction::triggered, this, [this] {
         if (m_Editor)
             m_Editor->Cut();
     });
-    connect(AddAction("Paste", "Paste", "Paste", false), &QAction::triggered, this, [this] {
+    connect(AddAction("Paste", tr("Paste"), tr("Paste"), false), &QAction::triggered, this, [this] {
         if (m_Editor)
             m_Editor->Paste();
     });
-    connect(AddAction("SelectAll", "All", "Select all", false), &QAction::triggered, this, [this] {
+    connect(AddAction("SelectAll", tr("All"), tr("Select all"), false), &QAction::triggered, this, [this] {
         if (m_Editor)
             m_Editor->SelectAll();
     });
