@@ -5,6 +5,7 @@
 #include "imaging/WmfPlayer.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QPainter>
 
@@ -59,7 +60,7 @@ std::optional<TPicture> TPicture::FromDataBlock(const QByteArray& block, QString
     const int nameLength = r.U8();
     const QByteArray name = r.Bytes(nameLength);
     if (!r.Ok()) {
-        Fail(error, "The picture data ends before its class name.");
+        Fail(error, QCoreApplication::translate("TPicture", "The picture data ends before its class name."));
         return std::nullopt;
     }
     TPicture picture;
@@ -71,11 +72,11 @@ std::optional<TPicture> TPicture::FromDataBlock(const QByteArray& block, QString
         // A metafile's size counts its own four bytes.
         const qint64 length = metafile ? qMax<qint64>(qint64(size) - 4, 0) : qint64(size);
         if (!r.Ok() || length > r.Left()) {
-            Fail(error, "The picture data is shorter than its size says.");
+            Fail(error, QCoreApplication::translate("TPicture", "The picture data is shorter than its size says."));
             return std::nullopt;
         }
         if (length < r.Left()) {
-            Fail(error, "The picture data is longer than its size says.");
+            Fail(error, QCoreApplication::translate("TPicture", "The picture data is longer than its size says."));
             return std::nullopt;
         }
         const QByteArray data = r.Bytes(qsizetype(length));
@@ -89,7 +90,8 @@ std::optional<TPicture> TPicture::FromDataBlock(const QByteArray& block, QString
             }
             const std::optional<TWmfHeader> header = ReadWmfHeader(data);
             if (!header || header->RecordsOffset == 0) {
-                Fail(error, "The metafile in the picture data is neither a placeable WMF nor an EMF.");
+                Fail(error, QCoreApplication::translate(
+                                "TPicture", "The metafile in the picture data is neither a placeable WMF nor an EMF."));
                 return std::nullopt;
             }
             picture.m_Wmf = data;
@@ -101,7 +103,7 @@ std::optional<TPicture> TPicture::FromDataBlock(const QByteArray& block, QString
             return picture;
         picture.m_Image = name == "TBitmap" ? DecodeBmpOrDib(data) : DecodeImageFile(data, iftJpg);
         if (picture.m_Image.isNull() || (name == "TBitmap" && !data.startsWith("BM"))) {
-            Fail(error, "The bitmap in the picture data cannot be read.");
+            Fail(error, QCoreApplication::translate("TPicture", "The bitmap in the picture data cannot be read."));
             return std::nullopt;
         }
         picture.m_Size = picture.m_Image.size();
@@ -116,14 +118,14 @@ std::optional<TPicture> TPicture::FromDataBlock(const QByteArray& block, QString
         picture.m_Kind = TGraphicKind::Icon;
         picture.m_Image = DecodeIcon(icon);
         if (picture.m_Image.isNull()) {
-            Fail(error, "The icon in the picture data cannot be read.");
+            Fail(error, QCoreApplication::translate("TPicture", "The icon in the picture data cannot be read."));
             return std::nullopt;
         }
         picture.m_Size = picture.m_Image.size();
         return picture;
     }
-    Fail(error,
-         QString("The picture data holds a graphic of the unknown class \"%1\".").arg(QString::fromLatin1(name)));
+    Fail(error, QCoreApplication::translate("TPicture", "The picture data holds a graphic of the unknown class \"%1\".")
+                    .arg(QString::fromLatin1(name)));
     return std::nullopt;
 }
 
