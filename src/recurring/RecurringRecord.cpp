@@ -1,5 +1,7 @@
 #include "recurring/RecurringRecord.h"
 
+#include <QCoreApplication>
+
 #include <cstdlib>
 
 namespace {
@@ -150,12 +152,13 @@ bool WeekdayListed(const QString& formula, int day)
 QString Ordinal(int n)
 {
     const int lastTwo = std::abs(n) % 100;
+    // The English endings choose the text; a language with other rules gives its own form to each.
     if (lastTwo >= 11 && lastTwo <= 19)
-        return QString::number(n) + "th";
+        return QCoreApplication::translate("RecurringText", "%1th").arg(n);
     switch (std::abs(n) % 10) {
-    case 1: return QString::number(n) + "st";
-    case 2: return QString::number(n) + "nd";
-    case 3: return QString::number(n) + "rd";
-    default: return QString::number(n) + "th";
+    case 1: return QCoreApplication::translate("RecurringText", "%1st").arg(n);
+    case 2: return QCoreApplication::translate("RecurringText", "%1nd").arg(n);
+    case 3: return QCoreApplication::translate("RecurringText", "%1rd").arg(n);
+    default: return QCoreApplication::translate("RecurringText", "%1th").arg(n);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "recurring/RecurringRecord.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cstdlib>
@@ -26,7 +27,9 @@ QString DayOfMonthText(const QString& formula)
     const std::optional<TDayOfMonth> date = ParseDayOfMonth(formula);
     if (!date)
         return QString();
-    return Ordinal(date->Day) + " of " + (date->Month == 0 ? QString("Each Month") : LongMonthName(date->Month));
+    if (date->Month == 0)
+        return QCoreApplication::translate("RecurringText", "%1 of Each Month").arg(Ordinal(date->Day));
+    return QCoreApplication::translate("RecurringText", "%1 of %2").arg(Ordinal(date->Day), LongMonthName(date->Month));
 }
 
 QString SpecialText(const QString& formula)
@@ -34,10 +37,14 @@ QString SpecialText(const QString& formula)
     const std::optional<TSpecial> special = ParseSpecial(formula);
     if (!special)
         return QString();
-    QString text = special->Occurrence == 5 ? QString("Last ") : Ordinal(special->Occurrence + 1) + " ";
-    text += special->Weekday == 7 ? QString("Day ") : ShortDayName(special->Weekday + 1) + " of ";
-    text += special->Month == 0 ? QString("Each Month") : LongMonthName(special->Month);
-    return text;
+    const QString occurrence = special->Occurrence == 5 ? QCoreApplication::translate("RecurringText", "Last")
+                                                        : Ordinal(special->Occurrence + 1);
+    const QString month = special->Month == 0 ? QCoreApplication::translate("RecurringText", "Each Month")
+                                              : LongMonthName(special->Month);
+    if (special->Weekday == 7)
+        return QCoreApplication::translate("RecurringText", "%1 Day %2").arg(occurrence, month);
+    return QCoreApplication::translate("RecurringText", "%1 %2 of %3")
+        .arg(occurrence, ShortDayName(special->Weekday + 1), month);
 }
 
 QString WeekdaysText(const QString& formula)
@@ -52,13 +59,16 @@ QString WeekdaysText(const QString& formula)
 
 QString EasterOffsetText(const TEasterOffset& offset)
 {
-    QString text = offset.Orthodox ? QString("Orthodox Easter") : QString("Easter");
+    QString text = offset.Orthodox ? QCoreApplication::translate("RecurringText", "Orthodox Easter")
+                                   : QCoreApplication::translate("RecurringText", "Easter");
     if (offset.Days == 0)
         return text;
     const int days = std::abs(offset.Days);
     // A true minus sign, as printed; the hyphen of the tag is only its spelling.
     text += offset.Days > 0 ? QString(" + ") : QString::fromUtf16(u" \u2212 ");
-    return text + QString::number(days) + (days == 1 ? " day" : " days");
+    return text + (days == 1 ? QCoreApplication::translate("RecurringText", "%1 day")
+                             : QCoreApplication::translate("RecurringText", "%1 days"))
+                      .arg(days);
 }
 
 QString RecordDisplayText(const QString& record)
