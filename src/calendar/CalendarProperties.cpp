@@ -84,7 +84,10 @@ const char* const InchEntries[] = {
     QT_TRANSLATE_NOOP("TCalendarProperties", "¾ Inch"),  QT_TRANSLATE_NOOP("TCalendarProperties", "1 Inch"),
     QT_TRANSLATE_NOOP("TCalendarProperties", "1¼ Inch"), QT_TRANSLATE_NOOP("TCalendarProperties", "1½ Inch")};
 // The same positions and values as the inch entries, rounded to whole millimetres.
-const QStringList MillimetreEntries = {"6 mm", "13 mm", "19 mm", "25 mm", "32 mm", "38 mm"};
+const char* const MillimetreEntries[] = {
+    QT_TRANSLATE_NOOP("TCalendarProperties", "6 mm"),  QT_TRANSLATE_NOOP("TCalendarProperties", "13 mm"),
+    QT_TRANSLATE_NOOP("TCalendarProperties", "19 mm"), QT_TRANSLATE_NOOP("TCalendarProperties", "25 mm"),
+    QT_TRANSLATE_NOOP("TCalendarProperties", "32 mm"), QT_TRANSLATE_NOOP("TCalendarProperties", "38 mm")};
 
 // The entries of a table in the interface language.
 template <std::size_t N>
@@ -786,7 +789,7 @@ void TCalendarProperties::ShowMarginUnits(bool millimetres)
     for (QComboBox* list : std::as_const(m_MarginLists)) {
         const int entry = list->currentIndex();
         list->clear();
-        list->addItems(millimetres ? MillimetreEntries : Translated(InchEntries));
+        list->addItems(millimetres ? Translated(MillimetreEntries) : Translated(InchEntries));
         list->setCurrentIndex(entry);
     }
 }

@@ -1,6 +1,7 @@
 // The calendar properties dialog, the start-time dialog and the user title dialog, driven through
 // their widgets with the scripted UI services answering every modal question.
 
+#include "../common/PseudoTranslation.h"
 #include "CalendarFixtures.h"
 #include "calendar/CalendarPanel32.h"
 #include "calendar/CalendarProperties.h"
@@ -150,6 +151,7 @@ private slots:
     void cleanup();
 
     void TabsAndCaptions();
+    void EveryTextGoesThroughTheTranslator();
     void LayoutChoiceSetsLayoutEnablingAndDateLabel_data();
     void LayoutChoiceSetsLayoutEnablingAndDateLabel();
     void PaperChoiceSetsA4();
@@ -267,6 +269,28 @@ void TestCalendarProperties::TabsAndCaptions()
     QCOMPARE(Control<QPushButton>(*dialog, "okbutton")->text(), QString("&Ok"));
     QCOMPARE(Control<QListWidget>(*dialog, "LayoutList")->count(), 13);
     QCOMPARE(dialog->ExampleCalendar().toolTip(), QString("This is an example calendar"));
+}
+
+// The three dialogs with every page and both unit lists shown; the language buttons name each
+// language in itself, and the date and time labels show values in the locale's form.
+void TestCalendarProperties::EveryTextGoesThroughTheTranslator()
+{
+    const TBracketTranslator translator;
+    const QSet<QString> languages{"English", "Deutsch", "Français", "Español", "L'italiano"};
+    auto dialog = Open();
+    Control<QRadioButton>(*dialog, "UseMillimeters")->click();
+    QStringList found;
+    for (const bool planner : {false, true}) {
+        ClickListEntry(*dialog, planner ? "[One Week Planner]" : "[1 Month Calendar ]");
+        const QSet<QString> shownValues{Control<QLabel>(*dialog, "DateLabel")->text(),
+                                        Control<QLabel>(*dialog, "TimeLabel")->text()};
+        found += UntranslatedTexts(*dialog, languages + shownValues);
+    }
+    TSetTimeDialog time;
+    found += UntranslatedTexts(time);
+    TUserTitleForm title;
+    found += UntranslatedTexts(title);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
 }
 
 void TestCalendarProperties::LayoutChoiceSetsLayoutEnablingAndDateLabel_data()
@@ -674,7 +698,7 @@ void TestCalendarProperties::MillimetresKeepPositionsAndValues()
     auto* left = Control<QComboBox>(*dialog, "LeftMarginInchcombo");
     auto* top = Control<QComboBox>(*dialog, "TopMarginInchcombo");
 
-    ClickIndicator(Control<QRadioButton>(*dialog, "UseMillimeters"));
+    Control<QRadioButton>(*dialog, "UseMillimeters")->click();
     QCOMPARE(left->currentText(), QString("19 mm"));
     QCOMPARE(top->currentText(), QString("32 mm"));
     QCOMPARE(left->itemText(0), QString("6 mm"));
