@@ -3,6 +3,7 @@
 // dialog's controls, formulas and messages, and the two tick lists.
 
 #include "../common/FileBytes.h"
+#include "../common/PseudoTranslation.h"
 #include "platform/ProgramFolders.h"
 #include "platformui/ScriptedUiServices.h"
 #include "recurring/EditRecurringDateFormula.h"
@@ -76,6 +77,7 @@ private slots:
     void EmptyListDisablesEditAndDelete();
     void DamagedFileIsNotOffered();
     void OkWritesRowsInListOrder();
+    void EveryTextGoesThroughTheTranslator();
     void FailedSaveKeepsDialogOpen();
     void CancelAfterDeletionsLeavesFileUnchanged();
     void DeletingLastRowDisablesEditAndDelete();
@@ -139,6 +141,34 @@ void TestRecurringDialogs::DamagedFileIsNotOffered()
     QCOMPARE(dialog.LoadError(),
              "Unable to read " + f.FileName + ".\rIt holds a zero byte at offset 2, which no text file does.");
     QVERIFY(dialog.Records().isEmpty());
+}
+
+// The four dialogs, with a list of dates to show; the records in the lists are the user's data,
+// and the month and day names come from the locale.
+void TestRecurringDialogs::EveryTextGoesThroughTheTranslator()
+{
+    const TBracketTranslator translator;
+    TDialogFixture f;
+    f.Write({MakeRecord("Rent", "@0015"), MakeRecord("Ascension", "#EASTER+39")});
+    QSet<QString> data;
+    for (int month = 1; month <= 12; ++month)
+        data += QLocale().monthName(month, QLocale::LongFormat);
+    for (int day = 1; day <= 7; ++day)
+        data += QLocale().dayName(day, QLocale::LongFormat);
+    TEditRecurringDates dates(f.FileName);
+    TEditRecurringDateFormula formula;
+    TGetHolidays holidays;
+    TSelectRecurringDates select;
+    QStringList found;
+    for (const QDialog* dialog : std::initializer_list<const QDialog*>{&dates, &formula, &holidays, &select}) {
+        QSet<QString> records = data;
+        for (const QListWidget* list : dialog->findChildren<QListWidget*>()) {
+            for (int row = 0; row < list->count(); ++row)
+                records += list->item(row)->text().trimmed();
+        }
+        found += UntranslatedTexts(*dialog, records);
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
 }
 
 void TestRecurringDialogs::OkWritesRowsInListOrder()

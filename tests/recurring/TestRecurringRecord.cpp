@@ -1,6 +1,7 @@
 // Records and formulas: the column layout, making and reading the four formula kinds, ordinals,
 // the display texts of the lists, the order of the sorted lists, and the holiday catalogue.
 
+#include "../common/PseudoTranslation.h"
 #include "recurring/HolidayCatalogue.h"
 #include "recurring/RecordOrder.h"
 #include "recurring/RecurringRecord.h"
@@ -26,6 +27,8 @@ private slots:
     void ParseSpecial();
     void RecordDisplayText_data();
     void RecordDisplayText();
+    void RecordDisplayTextIsTranslated_data();
+    void RecordDisplayTextIsTranslated();
     void RecordTagReadsElevenColumns();
     void EasterTags_data();
     void EasterTags();
@@ -243,6 +246,32 @@ void TestRecurringRecord::RecordDisplayText()
 {
     QFETCH(QString, record);
     QFETCH(QString, expected);
+    QCOMPARE(::RecordDisplayText(record), expected);
+}
+
+// Each formula text is one phrase for a translator, its values put in place; the event text and
+// the locale's month and day names are not translated.
+void TestRecurringRecord::RecordDisplayTextIsTranslated_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("@0401") << MakeRecord("April Fools", "@0401") << "April Fools ([[1st] of April])";
+    QTest::newRow("@0015") << MakeRecord("Rent", "@0015") << "Rent ([[15th] of Each Month])";
+    QTest::newRow("$2 6 5") << MakeRecord("Armed Forces Day", "$2 6 5") << "Armed Forces Day ([[3rd] Sat of May])";
+    QTest::newRow("$5 1 0") << MakeRecord("Memorial", "$5 1 0") << "Memorial ([[Last] Mon of [Each Month]])";
+    QTest::newRow("$0 7 0") << MakeRecord("Pay bills", "$0 7 0") << "Pay bills ([[1st] Day [Each Month]])";
+    QTest::newRow("$1 7 2") << MakeRecord("Odd", "$1 7 2") << "Odd ([[2nd] Day February])";
+    QTest::newRow("Easter + 1") << MakeRecord("Easter Monday", "#EASTER+1") << "Easter Monday ([Easter] + [1 day])";
+    QTest::newRow("Orthodox Easter - 48") << MakeRecord("Clean Monday", "#OEASTER-48")
+                                          << QString::fromUtf16(u"Clean Monday ([Orthodox Easter] \u2212 [48 days])");
+    QTest::newRow("11th") << MakeRecord("Eleventh", "@0011") << "Eleventh ([[11th] of Each Month])";
+}
+
+void TestRecurringRecord::RecordDisplayTextIsTranslated()
+{
+    QFETCH(QString, record);
+    QFETCH(QString, expected);
+    const TBracketTranslator translator;
     QCOMPARE(::RecordDisplayText(record), expected);
 }
 
