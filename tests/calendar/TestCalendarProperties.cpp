@@ -272,11 +272,14 @@ void TestCalendarProperties::TabsAndCaptions()
 }
 
 // The three dialogs with every page and both unit lists shown; the language buttons name each
-// language in itself, and the date and time labels show values in the locale's form.
+// language in itself, and the date and time labels and the grid's month menu show the locale's
+// names and forms.
 void TestCalendarProperties::EveryTextGoesThroughTheTranslator()
 {
     const TBracketTranslator translator;
-    const QSet<QString> languages{"English", "Deutsch", "Français", "Español", "L'italiano"};
+    QSet<QString> data{"English", "Deutsch", "Français", "Español", "L'italiano"};
+    for (int month = 1; month <= 12; ++month) // the calendar grid's own month menu
+        data += QLocale().monthName(month, QLocale::LongFormat);
     auto dialog = Open();
     Control<QRadioButton>(*dialog, "UseMillimeters")->click();
     QStringList found;
@@ -284,7 +287,7 @@ void TestCalendarProperties::EveryTextGoesThroughTheTranslator()
         ClickListEntry(*dialog, planner ? "[One Week Planner]" : "[1 Month Calendar ]");
         const QSet<QString> shownValues{Control<QLabel>(*dialog, "DateLabel")->text(),
                                         Control<QLabel>(*dialog, "TimeLabel")->text()};
-        found += UntranslatedTexts(*dialog, languages + shownValues);
+        found += UntranslatedTexts(*dialog, data + shownValues);
     }
     TSetTimeDialog time;
     found += UntranslatedTexts(time);

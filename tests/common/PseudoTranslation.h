@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
@@ -31,7 +32,7 @@ public:
 };
 
 // Each text of `window` and its children that a person reads (titles, captions, list entries,
-// hints) that has letters but no brackets, named by the widget it is on. `data` lists texts that
+// menu items, hints) that has letters but no brackets, named by the widget it is on. `data` lists texts that
 // are the user's data or come from elsewhere (locale month names, font names) and are not
 // translated.
 inline QStringList UntranslatedTexts(const QWidget& window, const QSet<QString>& data = {})
@@ -73,6 +74,10 @@ inline QStringList UntranslatedTexts(const QWidget& window, const QSet<QString>&
         } else if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
             for (int i = 0; i < tabs->count(); ++i)
                 check(*widget, tabs->tabText(i));
+        } else if (const auto* menu = qobject_cast<const QMenu*>(widget)) {
+            check(*widget, menu->title());
+            for (const QAction* action : menu->actions())
+                check(*widget, action->text());
         }
     }
     return found;

@@ -3,6 +3,10 @@
 // back through the Properties command), the
 // texture browser's start folder and the symbol picker's preselected font.
 
+#include "../common/PseudoTranslation.h"
+#include "effects/FlatCalendarDrawing.h"
+#include "effects/FlatCalendarEditor.h"
+#include "effects/GFlatCalendar.h"
 #include "effects/GSuperText.h"
 #include "effects/SuperTextGetSymbol.h"
 #include "effects/SuperTextProperties.h"
@@ -41,6 +45,7 @@ class TestSuperTextDialogs : public QObject {
     Q_OBJECT
 
 private slots:
+    void EveryTextGoesThroughTheTranslator();
     void EmptyTextIsRefused();
     void SizeButtonsReachTheirSizes();
     void TypingRefitsOnTheTimerOnly();
@@ -52,6 +57,43 @@ private slots:
     void WingdingsIsPreselectedInAnyCase_data();
     void WingdingsIsPreselectedInAnyCase();
 };
+
+// The dialogs of both special-effects objects and their object menus. Font names, symbols,
+// folders and files are data; the floating calendar's month list shows the page's English names
+// and its language list names each language in itself.
+void TestSuperTextDialogs::EveryTextGoesThroughTheTranslator()
+{
+    const TBracketTranslator translator;
+    TPlacedText placed;
+    auto* calendar = new TGFlatCalendar(nullptr);
+    calendar->Loaded();
+    placed.Host.PlaceObject(*calendar, {10, 100, 200, 160});
+    TSuperTextProperties properties;
+    TSuperTextGetSymbol symbols;
+    TSuperTextBrushImageBrowser browser;
+    TFlatCalendarEditor editor;
+
+    QSet<QString> data = QSet<QString>{"English", "Deutsch", "Français", "L'italiano", "Español"};
+    for (const QString& month : FlatCalendarMonthNames(fclEnglish))
+        data += month;
+    for (const QString& name : {"SymbolSets", "DriveComboBox1"}) {
+        for (const QComboBox* combo : {symbols.findChild<QComboBox*>(name), browser.findChild<QComboBox*>(name)}) {
+            for (int i = 0; combo && i < combo->count(); ++i)
+                data += combo->itemText(i);
+        }
+    }
+    for (const QDialog* dialog : std::initializer_list<const QDialog*>{&symbols, &browser}) {
+        for (const QListWidget* list : dialog->findChildren<QListWidget*>()) {
+            for (int row = 0; row < list->count(); ++row)
+                data += list->item(row)->text().trimmed();
+        }
+    }
+    QStringList found;
+    for (const QWidget* window : std::initializer_list<const QWidget*>{
+             &properties, &symbols, &browser, &editor, placed.Text->ObjectMenu(), calendar->ObjectMenu()})
+        found += UntranslatedTexts(*window, data);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+}
 
 void TestSuperTextDialogs::EmptyTextIsRefused()
 {
