@@ -7,6 +7,7 @@
 
 #include "../common/PdfTools.h"
 #include "../common/PixelRings.h"
+#include "../common/PseudoTranslation.h"
 #include "ObjectTestTools.h"
 #include "HostTestCase.h"
 
@@ -15,8 +16,11 @@
 #include "objects/FontChoice.h"
 #include "objects/GFont3DEffects.h"
 #include "objects/GHandle.h"
+#include "objects/GImage.h"
+#include "objects/GImageBrowser.h"
 #include "objects/GPLabel.h"
 #include "objects/GetLabelText.h"
+#include "objects/RichTextLabelEditor.h"
 #include "objects/ScreenCursor.h"
 #include "objects/TickCount.h"
 #include "platform/MervaneError.h"
@@ -32,6 +36,7 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -130,6 +135,7 @@ private slots:
     void EffectsDialogNamesANewLabelsFontColour();
     void FontOkUnchangedKeepsTheFont_data();
     void FontOkUnchangedKeepsTheFont();
+    void EveryTextGoesThroughTheTranslator();
     void DialogsOfferHelp_data();
     void DialogsOfferHelp();
 
@@ -1129,6 +1135,41 @@ void TestLabels::FontOkUnchangedKeepsTheFont()
     QCOMPARE(label->Font().Color(), color);
     QVERIFY(label->Font() == before);
     QCOMPARE(label->Font().Charset(), 0);
+}
+
+// The page's menu, the labels' and pictures' object menus and the dialogs they open; the folders
+// and files of the picture browser are data.
+void TestLabels::EveryTextGoesThroughTheTranslator()
+{
+    const TBracketTranslator translator;
+    TGPLabel* label = AddLabel("Text", {50, 50, 142, 33}, m_Owner);
+    auto* image = new TGImage(m_Owner);
+    m_Host->PlaceObject(*image, {50, 100, 60, 60});
+    // The page builds its menu when it is made, so this one is made under the translator.
+    TComponent* noOwner = nullptr;
+    const TGBasePanel page(noOwner);
+    TGFont3DEffects effects(*label);
+    TGetLabelText text;
+    TGImageBrowser browser;
+    TRichTextLabelEditor editor;
+    QSet<QString> data;
+    for (const QListWidget* list : browser.findChildren<QListWidget*>()) {
+        for (int row = 0; row < list->count(); ++row)
+            data += list->item(row)->text().trimmed();
+    }
+    for (const QComboBox* combo : browser.findChildren<QComboBox*>()) {
+        for (int i = 0; i < combo->count(); ++i)
+            data += combo->itemText(i);
+    }
+    for (const QComboBox* combo : editor.findChildren<QComboBox*>("FontName")) {
+        for (int i = 0; i < combo->count(); ++i)
+            data += combo->itemText(i);
+    }
+    QStringList found;
+    for (const QWidget* window : std::initializer_list<const QWidget*>{
+             page.PanelMenu(), label->ObjectMenu(), image->ObjectMenu(), &effects, &text, &browser, &editor})
+        found += UntranslatedTexts(*window, data);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
 }
 
 void TestLabels::DialogsOfferHelp_data()
