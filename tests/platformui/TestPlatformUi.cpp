@@ -2,6 +2,7 @@
 // check and window placement.
 
 #include "../common/Centring.h"
+#include "../common/PseudoTranslation.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolders.h"
 #include "platform/ScreenPpi.h"
@@ -49,6 +50,7 @@ private slots:
     void FontDialogOkUnchangedKeepsTheFont_data();
     void FontDialogOkUnchangedKeepsTheFont();
     void FontDialogGivesTheChangedFont();
+    void FontDialogTextsGoThroughTheTranslator();
     void FontDialogCancelGivesNothing();
     void CheckPrintersExplainsWhatIsMissing_data();
     void CheckPrintersExplainsWhatIsMissing();
@@ -280,6 +282,19 @@ void TestPlatformUi::FontDialogGivesTheChangedFont()
     QCOMPARE(chosen.Font.pointSize(), 14);
     QVERIFY(chosen.Font.bold() && chosen.Font.italic());
     QCOMPARE(chosen.Color, QColor(Qt::blue));
+}
+
+// The font names and the sample are not translated.
+void TestPlatformUi::FontDialogTextsGoThroughTheTranslator()
+{
+    const TBracketTranslator translator;
+    TFontDialog dialog(Choice("Arial", 10, false, false, false, Qt::black));
+    QSet<QString> data{dialog.findChild<QLabel*>("Sample")->text()};
+    const QComboBox* names = dialog.findChild<QComboBox*>("FontName");
+    for (int i = 0; i < names->count(); ++i)
+        data += names->itemText(i);
+    const QStringList found = UntranslatedTexts(dialog, data);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
 }
 
 void TestPlatformUi::FontDialogCancelGivesNothing()
