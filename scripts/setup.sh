@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins libgl-dev
+  qt6-l10n-tools qt6-translations-l10n python3
   libbenchmark-dev libcups2-dev
   fonts-liberation2 fonts-wine poppler-utils
   desktop-file-utils appstream shared-mime-info

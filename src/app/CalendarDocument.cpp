@@ -27,8 +27,16 @@
 
 namespace {
 
-const QString CalendarFilter = "Calendar File|*.MVF";
-const QString IcsFilter = "iCalendar File|*.ics";
+// The file dialogs' filters: a translated description, then the patterns.
+QString CalendarFilter()
+{
+    return TCalendarDocument::tr("Calendar File") + "|*.MVF";
+}
+
+QString IcsFilter()
+{
+    return TCalendarDocument::tr("iCalendar File") + "|*.ics";
+}
 
 // The first day of each month the page shows a date of, in order.
 QList<QDate> MonthsShown(const TCalendarPanel32& page)
@@ -194,7 +202,7 @@ void TCalendarDocument::SchedulePendingChange()
 void TCalendarDocument::RecordPendingChange()
 {
     // Copies: RecordStep clears the pending name and key.
-    const QString name = m_PendingName.isEmpty() ? QString("Change") : m_PendingName;
+    const QString name = m_PendingName.isEmpty() ? tr("Change") : m_PendingName;
     const QString mergeKey = m_PendingMergeKey;
     m_PendingName.clear();
     m_PendingMergeKey.clear();
@@ -220,7 +228,7 @@ void TCalendarDocument::RestorePage(const TPageSnapshot& target)
         // The records were written here and read back unchanged; should one fail all the same,
         // the page stays as far as it came and the history goes on from there.
         m_Current = m_Page->Snapshot();
-        ShowInfo(QString("Unable to restore the calendar.\r") + error.what());
+        ShowInfo(tr("Unable to restore the calendar.\r%1").arg(QString::fromUtf8(error.what())));
     }
 }
 
@@ -255,7 +263,7 @@ bool TCalendarDocument::CheckSaveNeeded()
     emit CommitPendingEdits();
     if (!m_Modified)
         return true;
-    switch (UiServices().AskQuestion("Save changes?", "Save")) {
+    switch (UiServices().AskQuestion(tr("Save changes?"), tr("Save"))) {
     case TQuestionAnswer::Yes: break;
     case TQuestionAnswer::No: return true;
     // Esc or a closed box: the user wants neither to save nor to lose the changes.
@@ -290,15 +298,15 @@ void TCalendarDocument::Open()
     if (!CheckSaveNeeded())
         return;
     TFileDialogRequest request;
-    request.Title = "Open Calendar File";
-    request.Filter = CalendarFilter;
+    request.Title = tr("Open Calendar File");
+    request.Filter = CalendarFilter();
     request.DefaultExtension = "MVF";
     request.InitialFolder = UserFilesFolder();
     const QString file = UiServices().GetOpenFileName(request);
     if (file.isEmpty())
         return;
     if (!file.toUpper().endsWith(".MVF"))
-        ShowInfo("Must be a Calendar file (*.MVF)");
+        ShowInfo(tr("Must be a Calendar file (*.MVF)"));
     else
         OpenCalendarFile(file);
 }
@@ -311,7 +319,7 @@ bool TCalendarDocument::OpenCalendarFile(const QString& fileName)
     // A file that is missing or cannot be read leaves the calendar being edited as it was: the
     // page takes the file's settings, cells and objects only once they could be read.
     if (!QFileInfo::exists(name)) {
-        ShowInfo("File " + name + " no longer exists");
+        ShowInfo(tr("File %1 no longer exists").arg(name));
         return false;
     }
     page.SetPaintingSuspended(true);
@@ -334,7 +342,7 @@ bool TCalendarDocument::OpenCalendarFile(const QString& fileName)
     page.SetPaintingSuspended(false);
     if (!failure.isEmpty()) {
         page.update();
-        ShowInfo("Unable to open " + name + ". Possibly \rcorrupted, possibly not a Calendar file.\r" + failure);
+        ShowInfo(tr("Unable to open %1. Possibly \rcorrupted, possibly not a Calendar file.\r%2").arg(name, failure));
         return false;
     }
     emit RecentFileUsed(name);
@@ -356,9 +364,13 @@ void TCalendarDocument::ReportObjectsLeftOut(const QString& fileName)
     QStringList classes = m_Page->ObjectsLeftOut();
     classes.removeAll(QString());
     classes.removeDuplicates();
-    const QString text =
-        "Some objects of " + fileName + " could not be read and will be missing when the calendar is saved";
-    ShowInfo((classes.isEmpty() ? text : text + ": " + classes.join(", ")) + ".\r" + m_Page->ObjectsLeftOutReason());
+    const QString reason = m_Page->ObjectsLeftOutReason();
+    if (classes.isEmpty())
+        ShowInfo(tr("Some objects of %1 could not be read and will be missing when the calendar is saved.\r%2")
+                     .arg(fileName, reason));
+    else
+        ShowInfo(tr("Some objects of %1 could not be read and will be missing when the calendar is saved: %2.\r%3")
+                     .arg(fileName, classes.join(", "), reason));
 }
 
 bool TCalendarDocument::Save()
@@ -369,8 +381,8 @@ bool TCalendarDocument::Save()
 bool TCalendarDocument::SaveAs()
 {
     TFileDialogRequest request;
-    request.Title = "Save Calendar File";
-    request.Filter = CalendarFilter;
+    request.Title = tr("Save Calendar File");
+    request.Filter = CalendarFilter();
     request.DefaultExtension = "MVF";
     request.InitialFolder = UserFilesFolder();
     request.OverwritePrompt = true;
@@ -413,7 +425,7 @@ bool TCalendarDocument::SaveCalendarFile(const QString& fileName)
     page.SetPaintingSuspended(false);
     page.update();
     if (!failure.isEmpty()) {
-        ShowInfo("Unable to save " + name + ".\r" + failure);
+        ShowInfo(tr("Unable to save %1.\r%2").arg(name, failure));
         return false;
     }
     SetFileName(name);
@@ -424,7 +436,7 @@ bool TCalendarDocument::SaveCalendarFile(const QString& fileName)
 void TCalendarDocument::CancelChanges()
 {
     emit CommitPendingEdits();
-    if (!AskYesNo("Cancel all changes?", "CANCEL"))
+    if (!AskYesNo(tr("Cancel all changes?"), tr("CANCEL")))
         return;
     if (!m_FileName.isEmpty())
         OpenCalendarFile(m_FileName);
@@ -477,7 +489,7 @@ void TCalendarDocument::ApplyProperties(const TCalendarPanel32& preview, int old
     } else if ((page.MainCalMonth() != oldMonth || page.MainCalYear() != oldYear) && page.CellsAvailable()) {
         page.ClearAllCells(); // the texts belonged to the other month's days; objects stay
     }
-    RecordStep("Properties");
+    RecordStep(tr("Properties"));
 }
 
 void TCalendarDocument::EditUserTitle()
@@ -489,7 +501,7 @@ void TCalendarDocument::EditUserTitle()
     if (UiServices().ExecDialog(form) != QDialog::Accepted)
         return;
     m_Page->SetUserTitle(form.Title());
-    RecordStep("User Title");
+    RecordStep(tr("User Title"));
 }
 
 void TCalendarDocument::ClearAllCellContents()
@@ -497,7 +509,7 @@ void TCalendarDocument::ClearAllCellContents()
     emit CommitPendingEdits();
     m_Page->ClearAllCells();
     m_Page->update();
-    RecordStep("Clear All Cells");
+    RecordStep(tr("Clear All Cells"));
 }
 
 void TCalendarDocument::FillWithRecurringDates(const TWriteToDate& write)
@@ -507,7 +519,7 @@ void TCalendarDocument::FillWithRecurringDates(const TWriteToDate& write)
         return;
     const TRecurringDatesRead read = ReadRecurringDatesFile(fileName);
     if (!read.Ok()) {
-        ShowInfo("Unable to read " + fileName + ".\r" + read.Error);
+        ShowInfo(tr("Unable to read %1.\r%2").arg(fileName, read.Error));
         return;
     }
     const QList<QDate> months = MonthsShown(*m_Page);
@@ -520,7 +532,7 @@ void TCalendarDocument::FillWithRecurringDates(const TWriteToDate& write)
             offered += record;
     }
     if (offered.isEmpty()) {
-        ShowInfo("No predefined dates match the current month");
+        ShowInfo(tr("No predefined dates match the current month"));
         return;
     }
     TSelectRecurringDates dialog(DialogParent());
@@ -535,14 +547,14 @@ void TCalendarDocument::FillWithRecurringDates(const TWriteToDate& write)
                 write(QDate(month.year(), month.month(), day), fill.Text, false);
         }
     }
-    RecordStep("Fill Calendar");
+    RecordStep(tr("Fill Calendar"));
 }
 
 void TCalendarDocument::ImportIcsEvents(const TWriteToDate& write)
 {
     TFileDialogRequest request;
-    request.Title = "Import Events";
-    request.Filter = IcsFilter;
+    request.Title = tr("Import Events");
+    request.Filter = IcsFilter();
     request.DefaultExtension = "ics";
     request.InitialFolder = UserFilesFolder();
     const QString fileName = UiServices().GetOpenFileName(request);
@@ -559,7 +571,7 @@ void TCalendarDocument::ImportIcsEvents(const TWriteToDate& write)
     }
     const QString name = QFileInfo(fileName).fileName();
     if (read.Entries.isEmpty() && read.Skipped.isEmpty()) {
-        ShowInfo("No events of " + name + " fall on the days of the current page");
+        ShowInfo(tr("No events of %1 fall on the days of the current page").arg(name));
         return;
     }
     int written = 0;
@@ -570,12 +582,11 @@ void TCalendarDocument::ImportIcsEvents(const TWriteToDate& write)
         alreadyThere += result == TCellWrite::AlreadyThere;
     }
     if (written > 0)
-        RecordStep("Import Events");
-    QString report = QString("Events of %1\rWritten: %2\rSkipped, already in the calendar: %3")
-                         .arg(name)
-                         .arg(written)
-                         .arg(alreadyThere);
+        RecordStep(tr("Import Events"));
+    QString report = tr("Events of %1\rWritten: %2\rSkipped, already in the calendar: %3")
+                         .arg(name, QString::number(written), QString::number(alreadyThere));
     if (!read.Skipped.isEmpty())
-        report += QString("\rSkipped, cannot be placed: %1\r%2").arg(read.Skipped.size()).arg(read.Skipped.join("\r"));
+        report += tr("\rSkipped, cannot be placed: %1\r%2")
+                      .arg(QString::number(read.Skipped.size()), read.Skipped.join("\r"));
     ShowInfo(report);
 }

@@ -68,16 +68,16 @@ bool TCalendarDocument::CheckPrinterMargins(const TPrinterMargins& unprintable) 
     const TCalendarPanel32& page = *m_Page;
     QString list;
     if (CutToHundredths(unprintable.Left) > page.LeftMarginInch())
-        list += "\rLeft Margin is possibly outside of Printer printable area";
+        list += "\r" + tr("Left Margin is possibly outside of Printer printable area");
     if (CutToHundredths(unprintable.Top) > page.TopMarginInch())
-        list += "\r" + QString("Top Margin is possibly outside of Printer printable area");
+        list += "\r" + tr("Top Margin is possibly outside of Printer printable area");
     if (CutToHundredths(unprintable.Right) > page.RightMarginInch())
-        list += "\r" + QString("Right Margin is possibly outside of Printer printable area");
+        list += "\r" + tr("Right Margin is possibly outside of Printer printable area");
     if (CutToHundredths(unprintable.Bottom) > page.BottomMarginInch())
-        list += "\r" + QString("Bottom Margin is possibly outside of Printer printable area");
+        list += "\r" + tr("Bottom Margin is possibly outside of Printer printable area");
     if (list.isEmpty())
         return true;
-    return AskYesNo("Margin Warning:\r" + list + "\r" + "\r" + "Print anyways?", "Margin Warning");
+    return AskYesNo(tr("Margin Warning:\r%1\r\rPrint anyways?").arg(list), tr("Margin Warning"));
 }
 
 void TCalendarDocument::PrintCalendar()
@@ -96,16 +96,16 @@ void TCalendarDocument::PrintCalendar()
             RunPrintJob(printer);
         } catch (const std::exception& error) {
             m_PrintDone = false;
-            ShowInfo("Unable to print the calendar.\r" + Reason(error));
+            ShowInfo(tr("Unable to print the calendar.\r%1").arg(Reason(error)));
         }
     }
     if (!m_PrintDone)
         return;
     if (m_Page->HasSuperTextObject())
-        ShowInfo("Print job completed and sent to printer!\r\rNote: this design contains complex shapes or "
-                 "text.\rPlease be patient while the printer produces its\routput...");
+        ShowInfo(tr("Print job completed and sent to printer!\r\rNote: this design contains complex shapes or "
+                    "text.\rPlease be patient while the printer produces its\routput..."));
     else
-        ShowInfo("Print job completed and sent to printer!");
+        ShowInfo(tr("Print job completed and sent to printer!"));
 }
 
 void TCalendarDocument::PrintPreview()
@@ -114,7 +114,7 @@ void TCalendarDocument::PrintPreview()
     QPrinter& printer = Printer();
     UsePaperOfPage(printer, *m_Page);
     QPrintPreviewDialog dialog(&printer, DialogParent());
-    dialog.setWindowTitle("Print Preview");
+    dialog.setWindowTitle(tr("Print Preview"));
     // Qt opens the preview narrower than its tool bar, which then hides its last buttons.
     dialog.resize(dialog.size().expandedTo(dialog.sizeHint()));
     // The preview draws its pages, and prints them, through the print pass.
@@ -122,7 +122,7 @@ void TCalendarDocument::PrintPreview()
         try {
             RunPrintJob(*target);
         } catch (const std::exception& error) {
-            ShowInfo("Unable to print the calendar.\r" + Reason(error));
+            ShowInfo(tr("Unable to print the calendar.\r%1").arg(Reason(error)));
         }
     });
     UiServices().ExecDialog(dialog);
@@ -179,20 +179,21 @@ void TCalendarDocument::SaveAsBitmap()
 {
     emit CommitPendingEdits();
     const QString chosen =
-        AskExportFileName("Save Calendar As Bitmap", "Bitmap File|*.BMP", "BMP", ProposedFileName(".BMP"));
+        AskExportFileName(tr("Save Calendar As Bitmap"), tr("Bitmap File") + "|*.BMP", "BMP", ProposedFileName(".BMP"));
     if (chosen.isEmpty())
         return;
     try {
         SaveImageFile(m_Page->RenderToBitmap(), chosen, "bmp");
     } catch (const std::exception& error) {
-        ShowInfo("Unable to save " + chosen + ".\r" + Reason(error));
+        ShowInfo(tr("Unable to save %1.\r%2").arg(chosen, Reason(error)));
     }
 }
 
 void TCalendarDocument::SaveAsPdf()
 {
     emit CommitPendingEdits();
-    const QString chosen = AskExportFileName("Save Calendar As PDF", "PDF File|*.PDF", "pdf", ProposedFileName(".pdf"));
+    const QString chosen =
+        AskExportFileName(tr("Save Calendar As PDF"), tr("PDF File") + "|*.PDF", "pdf", ProposedFileName(".pdf"));
     if (chosen.isEmpty())
         return;
     TCalendarPanel32& page = *m_Page;
@@ -208,5 +209,5 @@ void TCalendarDocument::SaveAsPdf()
     page.SetPaintingSuspended(false);
     page.update();
     if (!failure.isEmpty())
-        ShowInfo("Unable to save " + chosen + ".\r" + failure);
+        ShowInfo(tr("Unable to save %1.\r%2").arg(chosen, failure));
 }

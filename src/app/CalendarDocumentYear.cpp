@@ -23,7 +23,7 @@ namespace {
 
 QString Caption(TYearOutput output)
 {
-    return output == TYearOutput::Pdf ? QString("Save Year As PDF") : QString("Print Year");
+    return output == TYearOutput::Pdf ? TCalendarDocument::tr("Save Year As PDF") : TCalendarDocument::tr("Print Year");
 }
 
 // Shows each page on `progress` before it is made.
@@ -66,7 +66,7 @@ void TCalendarDocument::MakeYear(TYearOutput output, QStringList& eventFiles)
     try {
         pages.emplace(job);
     } catch (const std::exception& error) {
-        ShowInfo("Unable to make the pages.\r" + QString::fromStdString(error.what()));
+        ShowInfo(tr("Unable to make the pages.\r%1").arg(QString::fromStdString(error.what())));
         return;
     }
     if (output == TYearOutput::Pdf)
@@ -77,10 +77,10 @@ void TCalendarDocument::MakeYear(TYearOutput output, QStringList& eventFiles)
 
 void TCalendarDocument::SaveYearAsPdf(const TYearPages& pages, int year)
 {
-    const QString base = m_FileName.isEmpty() ? QString("Calendar") : QFileInfo(m_FileName).completeBaseName();
+    const QString base = m_FileName.isEmpty() ? tr("Calendar") : QFileInfo(m_FileName).completeBaseName();
     TFileDialogRequest request;
     request.Title = Caption(TYearOutput::Pdf);
-    request.Filter = "PDF File|*.PDF";
+    request.Filter = tr("PDF File") + "|*.PDF";
     request.DefaultExtension = "pdf";
     request.InitialFolder = UserFilesFolder();
     request.OverwritePrompt = true;
@@ -93,7 +93,7 @@ void TCalendarDocument::SaveYearAsPdf(const TYearPages& pages, int year)
         if (pages.SavePdf(chosen, ShownOn(*progress)))
             ReportLeftOut(pages);
     } catch (const std::exception& error) {
-        ShowInfo("Unable to save " + chosen + ".\r" + QString::fromStdString(error.what()));
+        ShowInfo(tr("Unable to save %1.\r%2").arg(chosen, QString::fromStdString(error.what())));
     }
 }
 
@@ -131,7 +131,7 @@ void TCalendarDocument::PrintYear(const TYearPages& pages, int year)
     }
     NormalCursor();
     if (!failure.isEmpty())
-        ShowInfo("Unable to print the year.\r" + failure);
+        ShowInfo(tr("Unable to print the year.\r%1").arg(failure));
     else
         ReportLeftOut(pages);
 }
@@ -139,5 +139,5 @@ void TCalendarDocument::PrintYear(const TYearPages& pages, int year)
 void TCalendarDocument::ReportLeftOut(const TYearPages& pages)
 {
     if (!pages.Skipped().isEmpty())
-        ShowInfo("Events that could not be placed were left out:\r" + pages.Skipped().join("\r"));
+        ShowInfo(tr("Events that could not be placed were left out:\r%1").arg(pages.Skipped().join("\r")));
 }

@@ -3,6 +3,7 @@
 #include "app/CalendarDocument.h"
 #include "app/FloatingPalette.h"
 #include "app/HintPauseStyle.h"
+#include "app/LanguageDialog.h"
 #include "app/MRUFileList.h"
 #include "app/Splashform.h"
 #include "calendar/CalendarPanel32.h"
@@ -39,6 +40,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -237,69 +239,72 @@ QList<QObject*> TCalendarMain::WatchedWidgets() const
 
 void TCalendarMain::CreateMenus()
 {
-    m_FileMenu = menuBar()->addMenu("&File");
+    m_FileMenu = menuBar()->addMenu(tr("&File"));
     m_FileMenu->setObjectName("FileMenu");
-    AddCommand(m_FileMenu, "New1", "&New ", &TCalendarMain::New1Click);
-    AddCommand(m_FileMenu, "Open1", "&Open", &TCalendarMain::Open1Click);
+    AddCommand(m_FileMenu, "New1", tr("&New "), &TCalendarMain::New1Click);
+    AddCommand(m_FileMenu, "Open1", tr("&Open"), &TCalendarMain::Open1Click);
     m_FileMenu->addSeparator();
-    m_mnuSave = AddCommand(m_FileMenu, "mnuSave", "&Save ", &TCalendarMain::mnuSaveClick);
+    m_mnuSave = AddCommand(m_FileMenu, "mnuSave", tr("&Save "), &TCalendarMain::mnuSaveClick);
     m_mnuSave->setShortcut(QKeySequence("Ctrl+S"));
-    m_mnuSaveAs = AddCommand(m_FileMenu, "mnuSaveAs", "Save &As...", &TCalendarMain::mnuSaveAsClick);
-    m_mnuSaveAsPdf = AddCommand(m_FileMenu, "mnuSaveAsPdf", "Save As PD&F...", &TCalendarMain::mnuSaveAsPdfClick);
+    m_mnuSaveAs = AddCommand(m_FileMenu, "mnuSaveAs", tr("Save &As..."), &TCalendarMain::mnuSaveAsClick);
+    m_mnuSaveAsPdf = AddCommand(m_FileMenu, "mnuSaveAsPdf", tr("Save As PD&F..."), &TCalendarMain::mnuSaveAsPdfClick);
     m_mnuSaveAsBitmap =
-        AddCommand(m_FileMenu, "mnuSaveAsBitmap", "Save As &Bitmap ", &TCalendarMain::mnuSaveAsBitmapClick);
+        AddCommand(m_FileMenu, "mnuSaveAsBitmap", tr("Save As &Bitmap "), &TCalendarMain::mnuSaveAsBitmapClick);
     m_mnuSaveYearAsPdf =
-        AddCommand(m_FileMenu, "mnuSaveYearAsPdf", "Save &Year As PDF...", &TCalendarMain::mnuSaveYearAsPdfClick);
+        AddCommand(m_FileMenu, "mnuSaveYearAsPdf", tr("Save &Year As PDF..."), &TCalendarMain::mnuSaveYearAsPdfClick);
     m_FileMenu->addSeparator();
-    m_mnuProperties = AddCommand(m_FileMenu, "mnuProperties", "&Properties", &TCalendarMain::mnuPropertiesClick);
-    m_mnuUserTitle = AddCommand(m_FileMenu, "mnuUserTitle", "User Defined Title", &TCalendarMain::mnuUserTitleClick);
+    m_mnuProperties = AddCommand(m_FileMenu, "mnuProperties", tr("&Properties"), &TCalendarMain::mnuPropertiesClick);
+    m_mnuUserTitle =
+        AddCommand(m_FileMenu, "mnuUserTitle", tr("User Defined Title"), &TCalendarMain::mnuUserTitleClick);
     m_mnuCancelChanges =
-        AddCommand(m_FileMenu, "mnuCancelChanges", "&Cancel Changes", &TCalendarMain::mnuCancelChangesClick);
-    m_mnuClearAllCellContents = AddCommand(m_FileMenu, "mnuClearAllCellContents", "Clear &All Cell Contents",
+        AddCommand(m_FileMenu, "mnuCancelChanges", tr("&Cancel Changes"), &TCalendarMain::mnuCancelChangesClick);
+    m_mnuClearAllCellContents = AddCommand(m_FileMenu, "mnuClearAllCellContents", tr("Clear &All Cell Contents"),
                                            &TCalendarMain::mnuClearAllCellContentsClick);
-    AddCommand(m_FileMenu, "DefaultEditorFont1", "&Default Editor Font", &TCalendarMain::DefaultEditorFont1Click);
+    AddCommand(m_FileMenu, "DefaultEditorFont1", tr("&Default Editor Font"), &TCalendarMain::DefaultEditorFont1Click);
+    AddCommand(m_FileMenu, "mnuLanguage", tr("&Language..."), &TCalendarMain::mnuLanguageClick);
     m_FileMenu->addSeparator();
     m_mnuFillCalendarwithRecurringDates =
-        AddCommand(m_FileMenu, "mnuFillCalendarwithRecurringDates", "Fill Calendar with Recurring Dates",
+        AddCommand(m_FileMenu, "mnuFillCalendarwithRecurringDates", tr("Fill Calendar with Recurring Dates"),
                    &TCalendarMain::mnuFillCalendarwithRecurringDatesClick);
-    m_mnuEditrecurringDates = AddCommand(m_FileMenu, "mnuEditrecurringDates", "Edit Recurring Dates",
+    m_mnuEditrecurringDates = AddCommand(m_FileMenu, "mnuEditrecurringDates", tr("Edit Recurring Dates"),
                                          &TCalendarMain::mnuEditrecurringDatesClick);
     m_mnuImportEvents =
-        AddCommand(m_FileMenu, "mnuImportEvents", "&Import Events (.ics)...", &TCalendarMain::mnuImportEventsClick);
+        AddCommand(m_FileMenu, "mnuImportEvents", tr("&Import Events (.ics)..."), &TCalendarMain::mnuImportEventsClick);
     m_FileMenu->addSeparator();
     m_mnuPrintCalendar =
-        AddCommand(m_FileMenu, "mnuPrintCalendar", "P&rint Calendar", &TCalendarMain::mnuPrintCalendarClick);
+        AddCommand(m_FileMenu, "mnuPrintCalendar", tr("P&rint Calendar"), &TCalendarMain::mnuPrintCalendarClick);
     m_mnuPrintPreview =
-        AddCommand(m_FileMenu, "mnuPrintPreview", "Print Pre&view", &TCalendarMain::mnuPrintPreviewClick);
-    m_mnuPrintYear = AddCommand(m_FileMenu, "mnuPrintYear", "Prin&t Year...", &TCalendarMain::mnuPrintYearClick);
-    m_mnuPrintSetup = AddCommand(m_FileMenu, "mnuPrintSetup", "Print Set&up", &TCalendarMain::mnuPrintSetupClick);
+        AddCommand(m_FileMenu, "mnuPrintPreview", tr("Print Pre&view"), &TCalendarMain::mnuPrintPreviewClick);
+    m_mnuPrintYear = AddCommand(m_FileMenu, "mnuPrintYear", tr("Prin&t Year..."), &TCalendarMain::mnuPrintYearClick);
+    m_mnuPrintSetup = AddCommand(m_FileMenu, "mnuPrintSetup", tr("Print Set&up"), &TCalendarMain::mnuPrintSetupClick);
     m_FileMenu->addSeparator();
-    m_FileMenu->addAction("E&xit", this, &QWidget::close)->setObjectName("Exit1");
+    m_FileMenu->addAction(tr("E&xit"), this, &QWidget::close)->setObjectName("Exit1");
 
     CreateEditMenu();
 
-    m_OnlineMenu = menuBar()->addMenu("&Online");
+    m_OnlineMenu = menuBar()->addMenu(tr("&Online"));
     m_OnlineMenu->setObjectName("OnlineMenu");
     m_OnlineMenu->menuAction()->setVisible(false);
-    m_OnlineMenu->addAction("Visit Our Internet Website", this, [] { QDesktopServices::openUrl(QUrl(WebsiteAddress)); })
+    m_OnlineMenu
+        ->addAction(tr("Visit Our Internet Website"), this, [] { QDesktopServices::openUrl(QUrl(WebsiteAddress)); })
         ->setObjectName("VisitOurInternetW1");
 
-    QMenu* helpMenu = menuBar()->addMenu("&Help");
+    QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
     helpMenu->setObjectName("HelpMenu");
-    helpMenu->addAction("&Contents", this, [] { ShowHelpContents(); })->setObjectName("Contents1");
-    AddCommand(helpMenu, "About1", "&About", &TCalendarMain::About1Click);
-    m_mnuShowHint = AddCommand(helpMenu, "mnuShowHint", "&Show Hints", &TCalendarMain::mnuShowHintClick);
+    helpMenu->addAction(tr("&Contents"), this, [] { ShowHelpContents(); })->setObjectName("Contents1");
+    AddCommand(helpMenu, "About1", tr("&About"), &TCalendarMain::About1Click);
+    m_mnuShowHint = AddCommand(helpMenu, "mnuShowHint", tr("&Show Hints"), &TCalendarMain::mnuShowHintClick);
     m_mnuShowHint->setCheckable(true);
     m_mnuShowHint->setChecked(true);
 }
 
 void TCalendarMain::CreateEditMenu()
 {
-    m_EditMenu = menuBar()->addMenu("&Edit");
+    m_EditMenu = menuBar()->addMenu(tr("&Edit"));
     m_EditMenu->setObjectName("EditMenu");
-    m_mnuUndo = AddCommand(m_EditMenu, "mnuUndo", "&Undo", &TCalendarMain::mnuUndoClick);
+    m_mnuUndo = AddCommand(m_EditMenu, "mnuUndo", tr("&Undo"), &TCalendarMain::mnuUndoClick);
     m_mnuUndo->setShortcut(QKeySequence("Ctrl+Z"));
-    m_mnuRedo = AddCommand(m_EditMenu, "mnuRedo", "&Redo", &TCalendarMain::mnuRedoClick);
+    m_mnuRedo = AddCommand(m_EditMenu, "mnuRedo", tr("&Redo"), &TCalendarMain::mnuRedoClick);
     m_mnuRedo->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
     const QUndoStack& history = m_Document->History();
     for (const auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
@@ -340,16 +345,21 @@ void TCalendarMain::CreateToolButtons()
     auto* row = new QHBoxLayout(m_Panel3);
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(2);
-    m_ZoomPlusButton = AddButton("ZoomPlusButton", "+", "Zoom In");
+    m_ZoomPlusButton = AddButton("ZoomPlusButton", "+", tr("Zoom In"));
     connect(m_ZoomPlusButton, &QToolButton::clicked, this, &TCalendarMain::ZoomPlusButtonClick);
-    m_ZoomMinusButton = AddButton("ZoomMinusButton", "-", "Zoom Out");
+    m_ZoomMinusButton = AddButton("ZoomMinusButton", "-", tr("Zoom Out"));
     connect(m_ZoomMinusButton, &QToolButton::clicked, this, &TCalendarMain::ZoomMinusButtonClick);
-    m_PropertiesButton = AddButton("PropertiesButton", "Properties", "Set/change Properties for the calendar");
+    m_PropertiesButton = AddButton("PropertiesButton", tr("Properties"), tr("Set/change Properties for the calendar"));
     connect(m_PropertiesButton, &QToolButton::clicked, this, &TCalendarMain::mnuPropertiesClick);
-    m_Printbutton = AddButton("Printbutton", "Print", "Print the calendar");
+    m_Printbutton = AddButton("Printbutton", tr("Print"), tr("Print the calendar"));
     connect(m_Printbutton, &QToolButton::clicked, m_mnuPrintCalendar, &QAction::trigger);
-    m_ShowHideIconTool = AddButton("ShowHideIconTool", "Show Icon Tool", "");
-    m_ShowHideIconTool->setFixedWidth(96);
+    m_ShowHideIconTool = AddButton("ShowHideIconTool", tr("Show Icon Tool"), "");
+    // One width for both captions, so that the buttons beside it stay where they are when it
+    // changes: 96 pixels, or more for a longer caption.
+    m_ShowHideIconTool->setText(tr("Hide Icon Tool"));
+    const int hideWidth = m_ShowHideIconTool->sizeHint().width();
+    m_ShowHideIconTool->setText(tr("Show Icon Tool"));
+    m_ShowHideIconTool->setFixedWidth(std::max({96, hideWidth, m_ShowHideIconTool->sizeHint().width()}));
     connect(m_ShowHideIconTool, &QToolButton::clicked, this, &TCalendarMain::ShowHideIconToolClick);
 
     // The creation tools: one of them is down at a time.
@@ -362,17 +372,18 @@ void TCalendarMain::CreateToolButtons()
         const char* Hint;
         TLPanelState State;
     } tools[] = {
-        {&m_Pointerbutton, "Pointerbutton", "Select", "Selection tool", psPointing},
-        {&m_DrawLabelButton, "DrawLabelButton", "Text", "Text tool", psLabel},
-        {&m_DrawImageButton, "DrawImageButton", "Clip Art", "Clip Art Tool", psImage},
-        {&m_DrawRichText, "DrawRichText", "Rich Text", "Rich Text tool \rMixed fonts, colors and styles", psRichLabel},
-        {&m_DrawSuperText, "DrawSuperText", "SuperText",
-         "SuperText tool \rSpecial Effects Text - fill with gradients or bitmaps", psSuperText},
-        {&m_PSpeedButton1, "PSpeedButton1", "Mini Calendar",
-         "Floating Calendar tool \rMini Calendar that you can place anywhere", psFlatCalendar},
+        {&m_Pointerbutton, "Pointerbutton", QT_TR_NOOP("Select"), QT_TR_NOOP("Selection tool"), psPointing},
+        {&m_DrawLabelButton, "DrawLabelButton", QT_TR_NOOP("Text"), QT_TR_NOOP("Text tool"), psLabel},
+        {&m_DrawImageButton, "DrawImageButton", QT_TR_NOOP("Clip Art"), QT_TR_NOOP("Clip Art Tool"), psImage},
+        {&m_DrawRichText, "DrawRichText", QT_TR_NOOP("Rich Text"),
+         QT_TR_NOOP("Rich Text tool \rMixed fonts, colors and styles"), psRichLabel},
+        {&m_DrawSuperText, "DrawSuperText", QT_TR_NOOP("SuperText"),
+         QT_TR_NOOP("SuperText tool \rSpecial Effects Text - fill with gradients or bitmaps"), psSuperText},
+        {&m_PSpeedButton1, "PSpeedButton1", QT_TR_NOOP("Mini Calendar"),
+         QT_TR_NOOP("Floating Calendar tool \rMini Calendar that you can place anywhere"), psFlatCalendar},
     };
     for (const auto& tool : tools) {
-        QToolButton* button = AddButton(tool.Name, tool.Caption, QString(tool.Hint).replace('\r', '\n'));
+        QToolButton* button = AddButton(tool.Name, tr(tool.Caption), tr(tool.Hint).replace('\r', '\n'));
         button->setCheckable(true);
         m_ToolGroup->addButton(button);
         const TLPanelState state = tool.State;
@@ -381,17 +392,17 @@ void TCalendarMain::CreateToolButtons()
     }
     m_Pointerbutton->setChecked(true);
 
-    m_Savebutton = AddButton("Savebutton", "&Save", "Save changes to the calendar");
+    m_Savebutton = AddButton("Savebutton", tr("&Save"), tr("Save changes to the calendar"));
     m_Savebutton->setStyleSheet("color: green; font-weight: bold;");
     m_Savebutton->hide();
     connect(m_Savebutton, &QToolButton::clicked, this, &TCalendarMain::SavebuttonClick);
-    m_CancelButton = AddButton("CancelButton", "&Cancel", "Cancel all changes");
+    m_CancelButton = AddButton("CancelButton", tr("&Cancel"), tr("Cancel all changes"));
     m_CancelButton->setStyleSheet("color: red; font-weight: bold;");
     m_CancelButton->hide();
     connect(m_CancelButton, &QToolButton::clicked, this, &TCalendarMain::mnuCancelChangesClick);
-    m_UndoButton = AddButton("UndoButton", "Undo", "");
+    m_UndoButton = AddButton("UndoButton", tr("Undo"), "");
     connect(m_UndoButton, &QToolButton::clicked, this, &TCalendarMain::mnuUndoClick);
-    m_RedoButton = AddButton("RedoButton", "Redo", "");
+    m_RedoButton = AddButton("RedoButton", tr("Redo"), "");
     connect(m_RedoButton, &QToolButton::clicked, this, &TCalendarMain::mnuRedoClick);
     ShowHistoryState();
     row->addStretch(1);
@@ -736,25 +747,39 @@ void TCalendarMain::mnuRedoClick()
 void TCalendarMain::ShowHistoryState()
 {
     const QUndoStack& history = m_Document->History();
+    const QString undoStep = history.undoText();
+    const QString redoStep = history.redoText();
     const struct {
         QAction* Item;
         QToolButton* Button;
         bool Enabled;
-        QString Verb;
-        QString Step;
+        QString Caption;
+        QString Text;
     } commands[] = {
-        {m_mnuUndo, m_UndoButton, history.canUndo(), "Undo", history.undoText()},
-        {m_mnuRedo, m_RedoButton, history.canRedo(), "Redo", history.redoText()},
+        {m_mnuUndo, m_UndoButton, history.canUndo(), undoStep.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(undoStep),
+         undoStep.isEmpty() ? tr("Undo") : tr("Undo %1").arg(undoStep)},
+        {m_mnuRedo, m_RedoButton, history.canRedo(), redoStep.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(redoStep),
+         redoStep.isEmpty() ? tr("Redo") : tr("Redo %1").arg(redoStep)},
     };
     for (const auto& command : commands) {
-        const QString text = command.Step.isEmpty() ? command.Verb : command.Verb + " " + command.Step;
         command.Item->setEnabled(command.Enabled);
-        command.Item->setText("&" + text);
+        command.Item->setText(command.Caption);
         if (!command.Button)
             continue; // the buttons are made after the menus
         command.Button->setEnabled(command.Enabled);
-        command.Button->setToolTip(text + " (" + command.Item->shortcut().toString(QKeySequence::NativeText) + ")");
+        const QString shortcut = command.Item->shortcut().toString(QKeySequence::NativeText);
+        command.Button->setToolTip(tr("%1 (%2)", "a command and its shortcut").arg(command.Text, shortcut));
     }
+}
+
+void TCalendarMain::mnuLanguageClick()
+{
+    TLanguageDialog dialog(this);
+    dialog.SetLanguage(m_Preferences.Language);
+    if (UiServices().ExecDialog(dialog) != QDialog::Accepted)
+        return;
+    m_Preferences.Language = dialog.Language();
+    SavePreferences();
 }
 
 void TCalendarMain::DefaultEditorFont1Click()
@@ -870,7 +895,7 @@ void TCalendarMain::SetButtons()
     m_mnuCancelChanges->setEnabled(visible && named);
     m_Savebutton->setVisible(m_Document->Modified());
     m_CancelButton->setVisible(m_Document->Modified() && named);
-    m_ShowHideIconTool->setText(m_IconTool && m_IconTool->isVisible() ? "Hide Icon Tool" : "Show Icon Tool");
+    m_ShowHideIconTool->setText(m_IconTool && m_IconTool->isVisible() ? tr("Hide Icon Tool") : tr("Show Icon Tool"));
 }
 
 void TCalendarMain::SetCaption()
@@ -932,7 +957,7 @@ void TCalendarMain::WPRichText1Change()
 QString TCalendarMain::EditedDayName() const
 {
     const QDate date = m_CalendarPanel->DateOfCell(m_CurrentCell);
-    return QString::number(date.day()) + " " + m_CalendarPanel->GetMonthName(date.month());
+    return tr("%1 %2", "day and month").arg(date.day()).arg(m_CalendarPanel->GetMonthName(date.month()));
 }
 
 void TCalendarMain::CommitEditorText(const QString& name)
@@ -950,7 +975,7 @@ void TCalendarMain::DoSaveRichtext()
 {
     if (!m_EditorActive || !m_ActiveCellStorage)
         return;
-    CommitEditorText("Typing in " + EditedDayName());
+    CommitEditorText(tr("Typing in %1").arg(EditedDayName()));
     m_WPRichText1->hide();
     m_EditorActive = false;
     m_WPToolBar1->setEnabled(false);
@@ -1005,10 +1030,10 @@ bool TCalendarMain::AcceptsDrop(const QEvent* event) const
 void TCalendarMain::WPRichText1DragDrop(const QImage& picture)
 {
     // What was typed before the drop is a step of its own, the dropped picture another.
-    CommitEditorText("Typing in " + EditedDayName());
+    CommitEditorText(tr("Typing in %1").arg(EditedDayName()));
     m_WPRichText1->InsertPicture(picture);
     m_Document->SetTypingPending(true);
-    CommitEditorText("Drop Icon in " + EditedDayName());
+    CommitEditorText(tr("Drop Icon in %1").arg(EditedDayName()));
 }
 
 void TCalendarMain::CalendarPanelDragDrop(QPoint point, const QImage& picture)

@@ -74,6 +74,8 @@ public:
     // Makes a year of pages, remembering the event files chosen.
     void MakeYear(TYearOutput output);
     void DefaultEditorFont1Click();
+    // Asks for the language of the program's texts, kept in the preferences for the next start.
+    void mnuLanguageClick();
     void About1Click();
     void mnuShowHintClick();
     void ZoomPlusButtonClick();

@@ -17,9 +17,23 @@
 namespace {
 
 const QString BonusFolderName = "BonusIcons";
-const QString OpenIconCollectionFilter =
-    "All Files|*.ICL;*.DLL;*.EXE;*.ICO;*.NIL|ICL Files|*.ICL|DLL Files|*.DLL|EXE Files|*.EXE|"
-    "ICO Files|*.ICO|NIL Files|*.NIL|ICL and ICO Files|*.ICL;*.ICO";
+
+// The file dialog's filter for icon collections: translated descriptions, then the patterns.
+QString OpenIconCollectionFilter()
+{
+    return TFloatingPalette::tr("All Files") + "|*.ICL;*.DLL;*.EXE;*.ICO;*.NIL|" + TFloatingPalette::tr("ICL Files") +
+           "|*.ICL|" + TFloatingPalette::tr("DLL Files") + "|*.DLL|" + TFloatingPalette::tr("EXE Files") + "|*.EXE|" +
+           TFloatingPalette::tr("ICO Files") + "|*.ICO|" + TFloatingPalette::tr("NIL Files") + "|*.NIL|" +
+           TFloatingPalette::tr("ICL and ICO Files") + "|*.ICL;*.ICO";
+}
+
+// The items of the shipped libraries, by the library's file name (upper case, no extension):
+// their captions are translated, so they are found by name.
+const QList<std::pair<QString, QString>> ShippedItems{{"ACTIVITY", "mnuActivitiesICL"},
+                                                      {"EVENTS", "mnuEventsICL"},
+                                                      {"HOLIDAY", "mnuHolidaysICL"},
+                                                      {"MISC1", "mnuMisc1ICL"},
+                                                      {"MISC2", "mnuMisc2ICL"}};
 
 // File names from the preferences and the shipped names are written in any case; on a file
 // system that tells cases apart, the file that exists under another case is the one meant.
@@ -53,7 +67,7 @@ TFloatingPalette::TFloatingPalette(QWidget* mainWindow)
     setObjectName("FloatingPalette");
     // Showing the tool must not take the keyboard from the main window.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowTitle("Icons");
+    setWindowTitle(tr("Icons"));
     setFont(QFont("Arial", 8));
 
     auto* layout = new QVBoxLayout(this);
@@ -61,7 +75,7 @@ TFloatingPalette::TFloatingPalette(QWidget* mainWindow)
     m_MainMenu = new QMenuBar(this);
     m_MainMenu->setObjectName("MainMenu");
     layout->setMenuBar(m_MainMenu);
-    m_FileMenu = m_MainMenu->addMenu("File");
+    m_FileMenu = m_MainMenu->addMenu(tr("File"));
     m_FileMenu->setObjectName("FileMenu");
     const auto addItem = [this](const QString& name, const QString& caption, void (TFloatingPalette::*handler)()) {
         QAction* item = m_FileMenu->addAction(caption, this, handler);
@@ -69,14 +83,14 @@ TFloatingPalette::TFloatingPalette(QWidget* mainWindow)
         item->setCheckable(true);
         return item;
     };
-    addItem("mnuActivitiesICL", "Activities", &TFloatingPalette::mnuActivitiesICLClick);
-    addItem("mnuEventsICL", "Events", &TFloatingPalette::mnuEventsICLClick);
-    addItem("mnuHolidaysICL", "Holidays", &TFloatingPalette::mnuHolidaysICLClick);
-    addItem("mnuMisc1ICL", "Miscellaneous #1", &TFloatingPalette::mnuMisc1ICLClick);
-    addItem("mnuMisc2ICL", "Miscellaneous #2", &TFloatingPalette::mnuMisc2ICLClick);
-    m_mnuBonusIconSets = addItem("mnuBonusIconSets", "Bonus Icon Sets", &TFloatingPalette::mnuBonusIconSetsClick);
+    addItem("mnuActivitiesICL", tr("Activities"), &TFloatingPalette::mnuActivitiesICLClick);
+    addItem("mnuEventsICL", tr("Events"), &TFloatingPalette::mnuEventsICLClick);
+    addItem("mnuHolidaysICL", tr("Holidays"), &TFloatingPalette::mnuHolidaysICLClick);
+    addItem("mnuMisc1ICL", tr("Miscellaneous #1"), &TFloatingPalette::mnuMisc1ICLClick);
+    addItem("mnuMisc2ICL", tr("Miscellaneous #2"), &TFloatingPalette::mnuMisc2ICLClick);
+    m_mnuBonusIconSets = addItem("mnuBonusIconSets", tr("Bonus Icon Sets"), &TFloatingPalette::mnuBonusIconSetsClick);
     m_mnuBonusIconSets->setCheckable(false); // it never names the library shown
-    m_mnuOtherIconFile = addItem("mnuOtherIconFile", "Other...", &TFloatingPalette::mnuOtherIconFileClick);
+    m_mnuOtherIconFile = addItem("mnuOtherIconFile", tr("Other..."), &TFloatingPalette::mnuOtherIconFileClick);
 
     m_Panel1 = new QFrame(this);
     m_Panel1->setObjectName("Panel1");
@@ -125,7 +139,7 @@ void TFloatingPalette::BuildBonusMenu()
         return;
     names.sort();
     // The item becomes a sub-menu and loses its own click action.
-    m_BonusMenu = new QMenu("Bonus Icon Sets", m_FileMenu);
+    m_BonusMenu = new QMenu(tr("Bonus Icon Sets"), m_FileMenu);
     m_BonusMenu->setObjectName("mnuBonusIconSetsMenu");
     QAction* submenu = m_BonusMenu->menuAction();
     submenu->setObjectName("mnuBonusIconSets");
@@ -183,17 +197,17 @@ void TFloatingPalette::DefaultMenuClick(QAction* item)
 
 void TFloatingPalette::mnuBonusIconSetsClick()
 {
-    ShowInfo("No Bonus Sets Found!\n\nFurther icon sets are icon libraries (.icl files) in the folder \"" +
-             QDir::toNativeSeparators(ResourceFolder() + BonusFolderName) +
-             "\". Copy libraries there, or make your own from icon files with the command mvicl, then "
-             "start the program again; each library appears under \"Bonus Icon Sets\".");
+    ShowInfo(tr("No Bonus Sets Found!\n\nFurther icon sets are icon libraries (.icl files) in the folder \"%1\". "
+                "Copy libraries there, or make your own from icon files with the command mvicl, then start the "
+                "program again; each library appears under \"Bonus Icon Sets\".")
+                 .arg(QDir::toNativeSeparators(ResourceFolder() + BonusFolderName)));
 }
 
 void TFloatingPalette::mnuOtherIconFileClick()
 {
     TFileDialogRequest request;
-    request.Title = "Open";
-    request.Filter = OpenIconCollectionFilter;
+    request.Title = tr("Open");
+    request.Filter = OpenIconCollectionFilter();
     request.DefaultExtension = "ICL";
     request.InitialFolder = ResourceFolder();
     request.SelectedFilter = 6; // "ICL and ICO Files"
@@ -201,7 +215,7 @@ void TFloatingPalette::mnuOtherIconFileClick()
     if (!chosen.isEmpty())
         m_IconListBox->SetFileName(chosen);
     while (m_IconListBox->NumberOfIcons() == 0) {
-        ShowInfo("No icons found in " + chosen);
+        ShowInfo(tr("No icons found in %1").arg(chosen));
         const QString again = UiServices().GetOpenFileName(request);
         if (again.isEmpty())
             break;
@@ -216,25 +230,25 @@ void TFloatingPalette::mnuOtherIconFileClick()
 void TFloatingPalette::ShowLibrary(const QString& requested)
 {
     const QString fileName = ExistingFileIgnoringCase(requested);
-    QString name = MenuName(QFileInfo(fileName).completeBaseName());
-    static const QList<std::pair<QString, QString>> captions{{"ACTIVITY", "ACTIVITIES"},
-                                                             {"HOLIDAY", "HOLIDAYS"},
-                                                             {"MISC1", "MISCELLANEOUS #1"},
-                                                             {"MISC2", "MISCELLANEOUS #2"}};
-    for (const auto& [file, caption] : captions)
+    const QString name = MenuName(QFileInfo(fileName).completeBaseName());
+    QString shippedItem;
+    for (const auto& [file, item] : ShippedItems)
         if (name == file)
-            name = caption;
+            shippedItem = item;
     bool marked = false;
-    const auto mark = [&](const QList<QAction*>& items) {
-        for (QAction* item : items) {
+    for (QAction* item : m_FileMenu->actions()) {
+        const bool match = !shippedItem.isEmpty() && item->objectName() == shippedItem;
+        item->setChecked(match);
+        marked = marked || match;
+    }
+    // A bonus library's item is captioned with its file name.
+    if (m_BonusMenu) {
+        for (QAction* item : m_BonusMenu->actions()) {
             const bool match = MenuName(item->text()) == name;
             item->setChecked(match);
             marked = marked || match;
         }
-    };
-    mark(m_FileMenu->actions());
-    if (m_BonusMenu)
-        mark(m_BonusMenu->actions());
+    }
     const bool exists = QFileInfo(fileName).isFile();
     if (!marked && !fileName.isEmpty() && exists)
         m_mnuOtherIconFile->setChecked(true);

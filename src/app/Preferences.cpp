@@ -1,5 +1,7 @@
 #include "app/Preferences.h"
 
+#include "app/Language.h"
+
 #include "platform/IniFile.h"
 #include "platform/ProgramFolders.h"
 
@@ -56,6 +58,8 @@ void TPreferences::Load(const TIniFile& ini)
         if (!file.isEmpty() && !YearEventFiles.contains(file))
             YearEventFiles += file;
     }
+    const QString language = ini.ReadString("Interface", "Language", QString());
+    Language = ProgramLanguages().contains(language) ? language : QString();
 }
 
 bool TPreferences::Save(TIniFile& ini) const
@@ -76,5 +80,6 @@ bool TPreferences::Save(TIniFile& ini) const
     ini.WriteInteger("Year", "Events", int(YearEventFiles.size()));
     for (qsizetype k = 0; k < YearEventFiles.size(); ++k)
         ini.WriteString("Year", QString("Event%1").arg(k + 1), YearEventFiles[k]);
+    ini.WriteString("Interface", "Language", Language);
     return ini.EndUpdate();
 }

@@ -12,7 +12,7 @@ TSplashform::TSplashform(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName("Splashform");
-    setWindowTitle("About Mervane");
+    setWindowTitle(tr("About Mervane"));
     setFixedSize(434, 236);
 
     auto* logo = new QLabel(this);
@@ -24,11 +24,11 @@ TSplashform::TSplashform(QWidget* parent)
     name->setObjectName("NameLabel");
     QFont big("Arial", 20, QFont::Bold);
     name->setFont(big);
-    m_VersionLabel = new QLabel("Version 3.1c", this);
+    m_VersionLabel = new QLabel(tr("Version %1").arg("3.1c"), this);
     m_VersionLabel->setObjectName("VersionLabel");
-    m_BitsLabel = new QLabel(sizeof(void*) == 8 ? "64-bit version" : "32-bit version", this);
+    m_BitsLabel = new QLabel(sizeof(void*) == 8 ? tr("64-bit version") : tr("32-bit version"), this);
     m_BitsLabel->setObjectName("BitsLabel");
-    auto* ok = new QPushButton("Ok", this);
+    auto* ok = new QPushButton(tr("Ok"), this);
     ok->setObjectName("OkButton");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -22,10 +22,10 @@ TYearDialog::TYearDialog(QWidget* parent)
     , m_FromMonth(new QComboBox(this))
     , m_Year(new QSpinBox(this))
     , m_Months(new QSpinBox(this))
-    , m_Fill(new QCheckBox("&Fill from recurring dates", this))
+    , m_Fill(new QCheckBox(tr("&Fill from recurring dates"), this))
     , m_EventFiles(new QListWidget(this))
-    , m_Remove(new QPushButton("&Remove", this))
-    , m_KeepObjects(new QCheckBox("&Keep the page's objects on every page", this))
+    , m_Remove(new QPushButton(tr("&Remove"), this))
+    , m_KeepObjects(new QCheckBox(tr("&Keep the page's objects on every page"), this))
 {
     m_FromMonth->setObjectName("FromMonth");
     for (int month = 1; month <= 12; ++month)
@@ -38,7 +38,7 @@ TYearDialog::TYearDialog(QWidget* parent)
     m_EventFiles->setObjectName("EventFiles");
     m_Remove->setObjectName("RemoveButton");
     m_KeepObjects->setObjectName("KeepObjects");
-    auto* add = new QPushButton("&Add...", this);
+    auto* add = new QPushButton(tr("&Add..."), this);
     add->setObjectName("AddButton");
     connect(add, &QPushButton::clicked, this, &TYearDialog::AddEventFile);
     connect(m_Remove, &QPushButton::clicked, this, &TYearDialog::RemoveEventFile);
@@ -49,10 +49,10 @@ TYearDialog::TYearDialog(QWidget* parent)
     first->addWidget(m_Year);
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    auto* firstLabel = new QLabel("First &month:", this);
+    auto* firstLabel = new QLabel(tr("First &month:"), this);
     firstLabel->setBuddy(m_FromMonth);
     form->addRow(firstLabel, first);
-    form->addRow("&Number of months:", m_Months);
+    form->addRow(tr("&Number of months:"), m_Months);
 
     auto* fileButtons = new QVBoxLayout;
     fileButtons->addWidget(add);
@@ -61,7 +61,7 @@ TYearDialog::TYearDialog(QWidget* parent)
     auto* files = new QHBoxLayout;
     files->addWidget(m_EventFiles, 1);
     files->addLayout(fileButtons);
-    auto* filesLabel = new QLabel("&Events from iCalendar files (.ics):", this);
+    auto* filesLabel = new QLabel(tr("&Events from iCalendar files (.ics):"), this);
     filesLabel->setBuddy(m_EventFiles);
 
     auto* layout = new QVBoxLayout(this);
@@ -70,7 +70,7 @@ TYearDialog::TYearDialog(QWidget* parent)
     layout->addWidget(filesLabel);
     layout->addLayout(files);
     layout->addWidget(m_KeepObjects);
-    layout->addLayout(OkCancelButtons(*this, "Ok", "Cancel"));
+    layout->addLayout(OkCancelButtons(*this, tr("Ok"), tr("Cancel")));
     UpdateRemove();
 }
 
@@ -102,8 +102,8 @@ TYearChoice TYearDialog::Choice() const
 void TYearDialog::AddEventFile()
 {
     TFileDialogRequest request;
-    request.Title = "Add Events";
-    request.Filter = "iCalendar File|*.ics";
+    request.Title = tr("Add Events");
+    request.Filter = tr("iCalendar File") + "|*.ics";
     request.DefaultExtension = "ics";
     request.InitialFolder = UserFilesFolder();
     const QString fileName = UiServices().GetOpenFileName(request);

@@ -1,14 +1,18 @@
 // Mervane: a calendar page designer.
 
+#include "app/Language.h"
 #include "app/MainForms.h"
+#include "app/Preferences.h"
 #include "app/SingleInstance.h"
 #include "app/StartOptions.h"
 #include "calendar/CalendarPanel32.h"
+#include "platform/IniFile.h"
 #include "platform/ProgramFolders.h"
 #include "platformui/HelpWindow.h"
 #include "platformui/ScriptedUiServices.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QTextStream>
 #include <QTimer>
 
@@ -84,14 +88,23 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName("Mervane");
 
+    // The language is chosen once, before any text is made: a change in the preferences shows
+    // after a restart.
+    TPreferences preferences;
+    preferences.Load(TIniFile(IniFileName()));
+    const TLanguageTranslations translations(ChooseLanguage(preferences.Language, QLocale::system().uiLanguages()));
+
     // A second start brings the running window forward, hands it the file, and ends.
     TSingleInstance instance(TSingleInstance::DefaultServerName());
     if (!instance.BecomeFirstInstance(options.File)) {
         QTextStream out(stdout);
         if (options.File.isEmpty())
-            out << "Mervane is already running: its window was brought forward.\n";
+            out << QCoreApplication::translate("main", "Mervane is already running: its window was brought forward.")
+                << "\n";
         else
-            out << "Mervane is already running: " << options.File << " was handed to its window.\n";
+            out << QCoreApplication::translate("main", "Mervane is already running: %1 was handed to its window.")
+                       .arg(options.File)
+                << "\n";
         return 0;
     }
 

@@ -1329,6 +1329,7 @@ void TestCalendarMain::MenusInTheirOrder()
                                                 "&Cancel Changes",
                                                 "Clear &All Cell Contents",
                                                 "&Default Editor Font",
+                                                "&Language...",
                                                 "-",
                                                 "Fill Calendar with Recurring Dates",
                                                 "Edit Recurring Dates",

@@ -192,7 +192,7 @@ void WalkEverything(TMainWindowFixture& f, TWalk& walk)
     QVERIFY(f.Forms->IconTool.isVisible());
     walk.Inspect(f.Forms->IconTool, "TFloatingPalette");
 
-    for (const char* command : {"mnuProperties", "mnuUserTitle", "mnuFillCalendarwithRecurringDates",
+    for (const char* command : {"mnuProperties", "mnuUserTitle", "mnuLanguage", "mnuFillCalendarwithRecurringDates",
                                 "mnuEditrecurringDates", "mnuSaveYearAsPdf", "mnuPrintPreview", "About1"})
         walk.Open([&] { f.Trigger(command); });
 

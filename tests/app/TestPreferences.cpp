@@ -176,6 +176,26 @@ void TestPreferences::ReadsValuesAndFallsBackToDefaults_data()
                                      << "File"
                                      << " "
                                      << "IconFile" << QVariant(ResourceFolder() + "MISC1.ICL");
+    QTest::newRow("language default: the system's") << "Interface"
+                                                    << "Language"
+                                                    << ""
+                                                    << "Language" << QVariant("");
+    QTest::newRow("language German") << "Interface"
+                                     << "Language"
+                                     << "de"
+                                     << "Language" << QVariant("de");
+    QTest::newRow("language English") << "Interface"
+                                      << "Language"
+                                      << "en"
+                                      << "Language" << QVariant("en");
+    QTest::newRow("language without a translation") << "Interface"
+                                                    << "Language"
+                                                    << "sv"
+                                                    << "Language" << QVariant("");
+    QTest::newRow("language written as a locale") << "Interface"
+                                                  << "Language"
+                                                  << "de_DE"
+                                                  << "Language" << QVariant("");
 }
 
 void TestPreferences::ReadsValuesAndFallsBackToDefaults()
@@ -205,6 +225,7 @@ void TestPreferences::ReadsValuesAndFallsBackToDefaults()
         {"IconToolVisible", p.IconToolVisible},
         {"HintsOn", p.HintsOn},
         {"IconFile", p.IconFile},
+        {"Language", p.Language},
     };
     QCOMPARE(fields.value(field), expected);
 }
@@ -221,6 +242,7 @@ void TestPreferences::SavedValuesReadBack()
     written.IconToolVisible = false;
     written.HintsOn = false;
     written.YearEventFiles = {"/home/a/family.ics", "/home/a/work.ics"};
+    written.Language = "it";
     written.Save(ini);
 
     // Booleans as "1" and "0", integers in decimal.
@@ -240,6 +262,7 @@ void TestPreferences::SavedValuesReadBack()
     QCOMPARE(read.IconFile, QString("/icons/holiday.icl"));
     QVERIFY(!read.IconToolVisible);
     QCOMPARE(read.YearEventFiles, written.YearEventFiles);
+    QCOMPARE(read.Language, QString("it"));
     // A count of event files beyond what the program writes reads as none.
     ini.WriteInteger("Year", "Events", TPreferences::MaxYearEventFiles + 1);
     TPreferences tooMany;
