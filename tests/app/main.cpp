@@ -19,6 +19,7 @@ QObject* NewTestIcsImportMain();
 QObject* NewTestSuperTextMain();
 QObject* NewTestPictureMain();
 QObject* NewTestIconToolMain();
+QObject* NewTestLanguage();
 
 int main(int argc, char* argv[])
 {
@@ -28,5 +29,5 @@ int main(int argc, char* argv[])
                           {NewTestMRUFileList(), NewTestPreferences(), NewTestCalendarMain(), NewTestSingleInstance(),
                            NewTestStartOptions(), NewTestRichLabelTool(), NewTestPrinting(), NewTestFlatCalendarMain(),
                            NewTestRecurringDatesMain(), NewTestIcsImportMain(), NewTestSuperTextMain(),
-                           NewTestPictureMain(), NewTestIconToolMain()});
+                           NewTestPictureMain(), NewTestIconToolMain(), NewTestLanguage()});
 }
