@@ -30,13 +30,5 @@ TLanguageTranslations::TLanguageTranslations(const QString& language)
         m_ProgramInstalled = QCoreApplication::installTranslator(&m_Program);
     // Qt's standard dialogs and buttons; without Qt's translation they stay English.
     if (m_Qt.load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        m_QtInstalled = QCoreApplication::installTranslator(&m_Qt);
-}
-
-TLanguageTranslations::~TLanguageTranslations()
-{
-    if (m_QtInstalled)
-        QCoreApplication::removeTranslator(&m_Qt);
-    if (m_ProgramInstalled)
-        QCoreApplication::removeTranslator(&m_Program);
+        QCoreApplication::installTranslator(&m_Qt);
 }

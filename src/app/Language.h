@@ -17,15 +17,13 @@ QStringList ProgramLanguages();
 // ("de-DE", "de"): the first of those the program speaks, "en" when it speaks none.
 QString ChooseLanguage(const QString& preference, const QStringList& uiLanguages);
 
-// The translations of one language, installed into the application while this object lives.
+// The translations of one language, installed into the application while this object lives (a
+// QTranslator leaves the application as it is destroyed).
 class TLanguageTranslations {
 public:
     // Installs the translations of `language`; for "en" none. A language whose translation cannot
     // be loaded leaves the texts English.
     explicit TLanguageTranslations(const QString& language);
-    ~TLanguageTranslations();
-    TLanguageTranslations(const TLanguageTranslations&) = delete;
-    TLanguageTranslations& operator=(const TLanguageTranslations&) = delete;
 
     // True when the program's own translation was installed.
     bool Installed() const { return m_ProgramInstalled; }
@@ -34,5 +32,4 @@ private:
     QTranslator m_Program;
     QTranslator m_Qt;
     bool m_ProgramInstalled = false;
-    bool m_QtInstalled = false;
 };
