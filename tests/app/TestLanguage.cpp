@@ -4,6 +4,7 @@
 
 #include "MainWindowFixture.h"
 
+#include "app/FloatingPalette.h"
 #include "app/Language.h"
 #include "app/SingleInstance.h"
 
@@ -152,6 +153,12 @@ void TestLanguage::MainWindowInGerman()
     QTRY_VERIFY(fileMenu->isVisible());
     fileMenu->close();
     QVERIFY(f.Ui.Unexpected.isEmpty());
+
+    // The icon tool marks the library shown by its item, whatever the item's caption.
+    f.Forms->IconTool.ShowLibrary(ResourceFolder() + "holiday.icl");
+    const auto* holidays = f.Forms->IconTool.findChild<QAction*>("mnuHolidaysICL");
+    QCOMPARE(holidays->text(), QString("Feiertage"));
+    QVERIFY(holidays->isChecked());
 
     // Qt's standard buttons speak German too.
     QDialogButtonBox buttons(QDialogButtonBox::Cancel);
