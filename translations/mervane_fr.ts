@@ -2,6 +2,277 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>CalendarOutput</name>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogButtons</name>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to accept and return to the previous screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to cancel and return to the previous screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to bring up Windows Help for the program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What&apos;s this?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IcsEvents</name>
+    <message>
+        <source>not a valid date or time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a valid duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a valid recurrence rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds a carriage return inside the line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds a zero byte; this is not a text file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not UTF-8 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected BEGIN:VCALENDAR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>components nest too deep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>END:%1 without its BEGIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>END:%1 where BEGIN:%2 of line %3 is open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text outside BEGIN:VCALENDAR and END:VCALENDAR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BEGIN:%1 is never ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no BEGIN:VCALENDAR; this is not an iCalendar file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown time zone %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DTEND must be a date when DTSTART is, else a date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the event ends before it starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a negative duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a period of RDATE must be given in dates and times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a period of RDATE ends before it starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a rule repeating every hour, minute or second with BY parts is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a recurrence rule that cannot be followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the recurrence rules of the file together repeat too often to reach %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the recurrence rule repeats too often to reach %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no DTSTART</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more events than a calendar can show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UID %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (line %2): %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 MB; not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringDatesFile</name>
+    <message>
+        <source>It holds a zero byte at offset %1, which no text file does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It starts as UTF-8 text but holds bytes that are not UTF-8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is larger than %1 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to read %1.<byte value="xd"/>%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to save %1.<byte value="xd"/>%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to delete %1.<byte value="xd"/>%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringText</name>
+    <message>
+        <source>%1th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of Each Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Day %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthodox Easter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Easter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TCalendarDocument</name>
     <message>
         <source>Calendar File</source>
@@ -454,6 +725,1071 @@
     </message>
 </context>
 <context>
+    <name>TCalendarPanel32</name>
+    <message>
+        <source>Enter text...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCalendarProperties</name>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fonts &amp;&amp; Colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mini Fonts &amp;&amp; Colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header Styles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Styles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day Planner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Month Calendar </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Month Calendar, 2 Mini Calendars</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Month Calendar, 6 Mini Calendars Before &amp; After </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Month Calendar, 12 Mini Calendars After </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 Month Calendar (Mini Calendars)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 Month Calendar (Mini Calendars)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 Month Calendar (Mini Calendars)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>48 Month Calendar (Mini Calendars)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60 Month Calendar (Mini Calendars)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Week Planner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two Week Planner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day Planner (10 hours) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day Planner (15 hours) </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Three Characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Headers &amp; Cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cells Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boxed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¼ Inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>½ Inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>¾ Inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1¼ Inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1½ Inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>19 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>25 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>38 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Month &amp;&amp; Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week Starts On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Year in Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Year in Mini Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title font:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title background:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day headers font:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day headers background:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day numbers font:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mini title font:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mini day headers font:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mini day headers background:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mini day numbers font:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mini calendar background:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar day headers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mini calendar day headers:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar lines:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mini calendar lines:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*(Note: This setting only applies if you have selected one of the two Day Planners from the Layout tab)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month names:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day names (Sunday first):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use Millimeters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is an example calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save As Style Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Load Style Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Default Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished">&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Select Starting Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As Calendar Style Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar Style Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Must save as a Calendar Style Sheet (*.MVS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to save %1.<byte value="xd"/>%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Calendar Style Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Must be a Calendar Style Sheet (*.MVS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open %1. Possibly <byte value="xd"/>corrupted, possibly not a Calendar Style file.<byte value="xd"/>%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: changing to this type of layout<byte value="xd"/>will erase all text and icons from the current<byte value="xd"/>calendar. Proceed?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WARNING</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TColorComboBox</name>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll Bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive Caption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Menu Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caption Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive Border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App Workspace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button Face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button Shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive Caption Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Button Highlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D Dark Shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TColorPalette</name>
+    <message>
+        <source>&amp;Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TEditRecurringDateFormula</name>
+    <message>
+        <source>Recurring Date - Formulas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of the &amp;Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check here to choose a &apos;Day of the Month&apos; <byte value="xd"/>style Repeating Reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the day of the month (1-31)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of the &amp;Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check here to choose a &apos;Days of the Week&apos; <byte value="xd"/>style Repeating Reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check to use this reminder on this day of <byte value="xd"/>each week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check to include all days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Special</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check here to choose a &apos;nth Day of Month&apos; <byte value="xd"/>style Repeating Reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the occurrance: First, 2nd, 3rd, 4th, 5th<byte value="xd"/>or Last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day (any day)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the weekday (Sun-Sat), or select  &quot;Day&quot; <byte value="xd"/>for any day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Easter-based</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check here to choose a day counted from Easter <byte value="xd"/>(Ascension, Whit Monday, carnival)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Easter (Western)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orthodox Easter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Western Easter or Orthodox Easter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the days after Easter (1 to %1), or before it<byte value="xd"/>(-1 to -%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recurring event (birthday, anniversary, etc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the month, or choose &quot;of Each Month&quot;<byte value="xd"/>for all months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid day of month entered </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid month entered </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid value entered for Special category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the days from Easter, -%1 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You must select at least one day for this <byte value="xd"/>reminder to occur on</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TEditRecurringDates</name>
+    <message>
+        <source>Recurring Dates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to read %1.<byte value="xd"/>%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to save %1.<byte value="xd"/>%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This entry cannot be edited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Recurring Date Formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Enter event]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Recurring Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFlatCalendarEditor</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top &amp; Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Floating Calendar Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the month for the calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the year for the calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week Starts On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the day that the calendar week starts on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the day the week starts on - either Sunday or Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Year in Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check here to show the year in the title, in addition to the month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Three Characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole Word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the header name style (first letter, first three letters, etc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select one of five languages to display the month and day names in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the title font, including size, color and style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the heaer font, including size, color and style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the cell font, including size, color and style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the line and border style for the calendar outline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the line and border style for the headers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cell </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the line and border style for the individual day cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the background color for the Title area of the calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Header Background </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the background color for the Header part of the calendar (where the day names are)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Body Background </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the background color for the body of the calendar (day cell area)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to set the shadow color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UpperRight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UpperLeft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the shadow orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the depth (in pixels) of the shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to bring up Windows Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFloatingPalette</name>
     <message>
         <source>All Files</source>
@@ -535,6 +1871,557 @@ Further icon sets are icon libraries (.icl files) in the folder &quot;%1&quot;. 
     </message>
 </context>
 <context>
+    <name>TFontDialog</name>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bold Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font st&amp;yle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effects:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGBaseLabel</name>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3D Effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alignment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGBasePanel</name>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Cut %n Objects</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n Objects</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The objects on the clipboard cannot be pasted: the file %1 is damaged or unreadable (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring To Front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send To Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Tops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Bottoms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark All Selectable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark All Unselectable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGFlatCalendar</name>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGFont3DEffects</name>
+    <message>
+        <source>Text 3D Effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the direction in which the shadow falls behind the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the colour of the shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow Depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose how far, in pixels, the shadow lies from the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the direction in which the highlight lies from the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the colour of the highlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight Depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose how far, in pixels, the highlight lies from the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the colour of the text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGGraphicControl</name>
+    <message>
+        <source>Bring To Front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send To Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unselectable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGHandle</name>
+    <message>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGImage</name>
+    <message>
+        <source>Load Image From Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stretch to Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AutoSize</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGImageBrowser</name>
+    <message>
+        <source>Load Image File </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Options </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stretch image to max display size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AutoSize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AutoSize TImage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error loading file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGPLabel</name>
+    <message>
+        <source>No Rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>90 Degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>180 Degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>270 Degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGPRichBaseLabel</name>
+    <message>
+        <source>Transparent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGSuperText</name>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGetHolidays</name>
+    <message>
+        <source>Holidays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co&amp;untry:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>United Kingdom (England and Wales)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greece</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGetLabelText</name>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the text of the label here</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <source>Mervane Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help topic %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;%1&lt;/h2&gt;&lt;p&gt;This help page has not been written yet.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;index.html&quot;&gt;Help contents&lt;/a&gt;&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TLanguageDialog</name>
     <message>
         <source>Language</source>
@@ -562,6 +2449,101 @@ Further icon sets are icon libraries (.icl files) in the folder &quot;%1&quot;. 
     </message>
 </context>
 <context>
+    <name>TPicture</name>
+    <message>
+        <source>The picture data ends before its class name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture data is shorter than its size says.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture data is longer than its size says.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The metafile in the picture data is neither a placeable WMF nor an EMF.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bitmap in the picture data cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The icon in the picture data cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture data holds a graphic of the unknown class &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TQtUiServices</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TRichTextLabelEditor</name>
+    <message>
+        <source>Rich Text Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type and format the text of the label here</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSelectRecurringDates</name>
+    <message>
+        <source>Select Recurring Dates To Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSetTimeDialog</name>
+    <message>
+        <source>  Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Time As: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TSplashform</name>
     <message>
         <source>About Mervane</source>
@@ -581,6 +2563,465 @@ Further icon sets are icon libraries (.icl files) in the folder &quot;%1&quot;. 
     </message>
     <message>
         <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSuperTextBrushImageBrowser</name>
+    <message>
+        <source>Load Texture Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to select a drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to select a directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to select a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error loading file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSuperTextGetSymbol</name>
+    <message>
+        <source>Symbol Selector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a symbol font set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the selected symbol to the label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Symbol fonts installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSuperTextProperties</name>
+    <message>
+        <source>SuperText Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the text here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the surface type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gradient Fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surface Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to set the font color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Texture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to browse/load a new image for the texture surface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the direction of the gradient fill from one of these options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to set the &apos;From&apos; gradient color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to set the &apos;To&apos; gradient color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to set the shadow color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the shadow orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down and Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down and Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow Orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the depth (in pixels) of the shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow Depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to set the outline color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outline Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the style of outline. 
+
+NOTE: If the width of the outline is more than 1, the style will always be solid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solid Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dash Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dotted Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DashDot Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DashDotDot Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutLine Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the width of the outline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outline Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to change the font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click the up or down arrow to increase or decrease the font size by 5 points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click here to select a symbol from one of the Windows symbol fonts (Wingdings, etc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter some text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTickListDialog</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TUserTitleForm</name>
+    <message>
+        <source>User Defined Title</source>
+        <translation type="unfinished">Titre personnalisé</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter calendar title (leave blank for default):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TWPToolBar</name>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TWhatsThisMenu</name>
+    <message>
+        <source>What&apos;s this?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -628,6 +3069,23 @@ Further icon sets are icon libraries (.icl files) in the folder &quot;%1&quot;. 
     </message>
     <message>
         <source>iCalendar File</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Utility</name>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no installed printers.<byte value="xd"/>
+Unable to perform printer related operations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no default printer selected.<byte value="xd"/>
+Unable to perform printer related operations</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
