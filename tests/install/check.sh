@@ -60,6 +60,14 @@ desktop)
     grep -qxF "$line" "$desktop" || fail "no line '$line' in the desktop entry"
   done
   grep -qE '^Exec=mervane .*%f' "$desktop" || fail "Exec does not pass the file (%f)"
+  # The name, comment and summary in each language the program speaks.
+  for language in de fr es it; do
+    for key in GenericName Comment Keywords; do
+      grep -qE "^$key\[$language\]=.+" "$desktop" || fail "no $key[$language] in the desktop entry"
+    done
+    grep -qE "<summary xml:lang=\"$language\">.+</summary>" "$prefix/share/metainfo/$id.metainfo.xml" ||
+      fail "no summary in $language in the metainfo"
+  done
   [ -f "$prefix/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
   for size in 16 22 24 32 48 64 128 256; do
     png=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
