@@ -5,6 +5,7 @@
 // at QT_SCALE_FACTOR=1.5.
 // With MERVANE_WALK_SHOTS naming a folder, each window's picture is saved there as CLASS.png.
 
+#include "../common/PseudoTranslation.h"
 #include "MainWindowFixture.h"
 #include "KeyboardCheck.h"
 #include "WindowLayoutCheck.h"
@@ -164,13 +165,15 @@ void Place(TMainWindowFixture& f, const QString& tool, int cell, QSize size)
 }
 
 // Runs the item `caption` of the object menu of the page object of class `className`.
-void RunObjectMenu(TMainWindowFixture& f, const char* className, const QString& caption)
+// `caption` is found as the translation in force shows it, `context` being the class that adds
+// the item to the menu.
+void RunObjectMenu(TMainWindowFixture& f, const char* className, const char* context, const char* caption)
 {
     for (TGGraphicControl* object : f.Page().Objects()) {
         if (!object->inherits(className))
             continue;
         for (QAction* action : object->ObjectMenu()->actions()) {
-            if (action->text() == caption) {
+            if (action->text() == QCoreApplication::translate(context, caption)) {
                 action->trigger();
                 return;
             }
@@ -201,9 +204,9 @@ void WalkEverything(TMainWindowFixture& f, TWalk& walk)
     walk.Open([&] { Place(f, "DrawImageButton", 23, {120, 60}); });
     walk.Open([&] { Place(f, "DrawLabelButton", 2, {120, 30}); });
     Place(f, "PSpeedButton1", 12, {150, 110});
-    walk.Open([&] { RunObjectMenu(f, "TGFlatCalendar", "Properties"); });
-    walk.Open([&] { RunObjectMenu(f, "TGPLabel", "Text"); });
-    walk.Open([&] { RunObjectMenu(f, "TGPLabel", "3D Effects"); });
+    walk.Open([&] { RunObjectMenu(f, "TGFlatCalendar", "TGFlatCalendar", "Properties"); });
+    walk.Open([&] { RunObjectMenu(f, "TGPLabel", "TGPLabel", "Text"); });
+    walk.Open([&] { RunObjectMenu(f, "TGPLabel", "TGBaseLabel", "3D Effects"); });
 
     // What the program's own UI services show for a font choice and a Yes/No question.
     walk.Open([&] {
@@ -238,6 +241,7 @@ class TestDialogWalk : public QObject {
 private slots:
     void EveryWindowShowsItsControlsWhole();
     void EveryDialogWorksFromTheKeyboard();
+    void EveryWindowShowsItsTextsThroughTheTranslator();
 };
 
 void TestDialogWalk::EveryWindowShowsItsControlsWhole()
@@ -253,6 +257,36 @@ void TestDialogWalk::EveryDialogWorksFromTheKeyboard()
     TWalk walk(f, [](QWidget& window) {
         auto* dialog = qobject_cast<QDialog*>(&window);
         return dialog ? KeyboardFaults(*dialog) : QStringList();
+    });
+    WalkEverything(f, walk);
+}
+
+// With a translator that brackets every text it gives, a text of any window without brackets
+// never went through the translation system.
+void TestDialogWalk::EveryWindowShowsItsTextsThroughTheTranslator()
+{
+    const TBracketTranslator brackets;
+    // Month and day names come from the locale; the program's name is a name.
+    QSet<QString> data{"Mervane"};
+    for (int month = 1; month <= 12; ++month)
+        data += {QLocale().standaloneMonthName(month), QLocale().monthName(month)};
+    for (int day = 1; day <= 7; ++day)
+        data += {QLocale().dayName(day), QLocale().standaloneDayName(day)};
+    // Widgets that show data: the main window's title (the program, file and zoom), file,
+    // folder, font and symbol lists, the user's recurring dates and the catalogue's records
+    // that become them, each language under its own name, a date in the locale's words, a font
+    // sample.
+    const QSet<QString> dataWidgets{
+        "CalendarMain",   "FontName",     "SymbolSets",        "SymbolList", "Holidays",      "Dates",   "DatesList",
+        "DriveComboBox1", "FileListBox1", "DirectoryListBox1", "Languages",  "LanguageCombo", "English", "German",
+        "French",         "Spanish",      "Italian",           "DateLabel",  "Sample"};
+    // The recent files at the end of the file menu: "&1 /path/name.MVF".
+    const QRegularExpression recentFile("^FileMenu \\(QMenu\\): &\\d ");
+    TMainWindowFixture f;
+    TWalk walk(f, [&](QWidget& window) {
+        QStringList untranslated = UntranslatedTexts(window, data, dataWidgets);
+        untranslated.removeIf([&](const QString& text) { return recentFile.match(text).hasMatch(); });
+        return untranslated;
     });
     WalkEverything(f, walk);
 }

@@ -34,8 +34,9 @@ public:
 // Each text of `window` and its children that a person reads (titles, captions, list entries,
 // menu items, hints) that has letters but no brackets, named by the widget it is on. `data` lists texts that
 // are the user's data or come from elsewhere (locale month names, font names) and are not
-// translated.
-inline QStringList UntranslatedTexts(const QWidget& window, const QSet<QString>& data = {})
+// translated; `dataWidgets` names the widgets that show only such texts (a list of fonts).
+inline QStringList UntranslatedTexts(const QWidget& window, const QSet<QString>& data = {},
+                                     const QSet<QString>& dataWidgets = {})
 {
     QStringList found;
     const auto check = [&](const QWidget& widget, const QString& text) {
@@ -51,7 +52,7 @@ inline QStringList UntranslatedTexts(const QWidget& window, const QSet<QString>&
         widgets += child;
     for (const QWidget* widget : std::as_const(widgets)) {
         // Qt's own parts of a widget (a calendar's month button) show Qt's texts.
-        if (widget->objectName().startsWith("qt_"))
+        if (widget->objectName().startsWith("qt_") || dataWidgets.contains(widget->objectName()))
             continue;
         if (widget->isWindow())
             check(*widget, widget->windowTitle());
