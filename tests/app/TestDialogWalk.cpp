@@ -1,12 +1,14 @@
 // Walks every dialog and window of the program, each opened the way the user opens it (menus,
 // tools, object menus and the buttons of other dialogs, through the UI services), and checks that
 // each shows all of its controls whole. The walk is complete when it has met every dialog class
-// of the source tree. A second walk tabs through every dialog. CTest runs both at 100 % and again
-// at QT_SCALE_FACTOR=1.5.
+// of the source tree. A second walk tabs through every dialog. CTest runs both at 100 %, again
+// at QT_SCALE_FACTOR=1.5, and in German. A third walk finds texts that do not go through the
+// translation system.
 // With MERVANE_WALK_SHOTS naming a folder, each window's picture is saved there as CLASS.png.
 
 #include "../common/PseudoTranslation.h"
 #include "MainWindowFixture.h"
+#include "app/Language.h"
 #include "KeyboardCheck.h"
 #include "WindowLayoutCheck.h"
 
@@ -239,10 +241,25 @@ class TestDialogWalk : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void EveryWindowShowsItsControlsWhole();
     void EveryDialogWorksFromTheKeyboard();
     void EveryWindowShowsItsTextsThroughTheTranslator();
+
+private:
+    std::unique_ptr<TLanguageTranslations> m_Translations;
 };
+
+// With MERVANE_WALK_LANGUAGE naming a language ("de"), the walks run in it: its longer words must
+// fit too.
+void TestDialogWalk::initTestCase()
+{
+    const QString language = qEnvironmentVariable("MERVANE_WALK_LANGUAGE");
+    if (language.isEmpty())
+        return;
+    m_Translations = std::make_unique<TLanguageTranslations>(language);
+    QVERIFY2(m_Translations->Installed(), qPrintable("no translation for " + language));
+}
 
 void TestDialogWalk::EveryWindowShowsItsControlsWhole()
 {
