@@ -92,7 +92,9 @@ int main(int argc, char* argv[])
     // after a restart.
     TPreferences preferences;
     preferences.Load(TIniFile(IniFileName()));
-    const TLanguageTranslations translations(ChooseLanguage(preferences.Language, QLocale::system().uiLanguages()));
+    const QString language = ChooseLanguage(preferences.Language, QLocale::system().uiLanguages());
+    const TLanguageTranslations translations(language);
+    THelpWindow::SetLanguage(language);
 
     // A second start brings the running window forward, hands it the file, and ends.
     TSingleInstance instance(TSingleInstance::DefaultServerName());

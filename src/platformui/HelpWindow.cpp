@@ -4,13 +4,36 @@
 #include "platformui/Utility.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+namespace {
+
+QString HelpLanguage;
+
+// The page `fileName` in the help's language when it has one, else the English page; empty when
+// there is neither.
+QString PageFile(const QString& fileName)
+{
+    const QString folder = ResourceFolder() + "help/";
+    if (!HelpLanguage.isEmpty() && QFile::exists(folder + HelpLanguage + "/" + fileName))
+        return folder + HelpLanguage + "/" + fileName;
+    return QFile::exists(folder + fileName) ? folder + fileName : QString();
+}
+
+} // namespace
+
+void THelpWindow::SetLanguage(const QString& language)
+{
+    HelpLanguage = language == "en" ? QString() : language;
+}
 
 THelpWindow& THelpWindow::Instance()
 {
@@ -26,7 +49,9 @@ THelpWindow::THelpWindow()
     setObjectName("HelpWindow");
     setWindowTitle(tr("Mervane Help"));
     resize(560, 480);
-    m_Browser->setOpenLinks(true);
+    // Links are followed here, so that a page the language lacks is shown in English.
+    m_Browser->setOpenLinks(false);
+    connect(m_Browser, &QTextBrowser::anchorClicked, this, &THelpWindow::FollowLink);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_Browser);
@@ -58,16 +83,28 @@ QString THelpWindow::CurrentFile() const
 
 void THelpWindow::ShowPage(const QString& fileName, const QString& placeholderTitle)
 {
-    const QString folder = ResourceFolder() + "help/";
-    m_Browser->setSearchPaths({folder});
-    if (QFile::exists(folder + fileName)) {
-        m_Browser->setSource(QUrl::fromLocalFile(folder + fileName));
+    const QString page = PageFile(fileName);
+    if (!page.isEmpty()) {
+        m_Browser->setSource(QUrl::fromLocalFile(page));
     } else {
         m_Browser->setHtml(tr("<h2>%1</h2><p>This help page has not been written yet.</p>"
                               "<p><a href=\"index.html\">Help contents</a></p>")
                                .arg(placeholderTitle.toHtmlEscaped()));
     }
     ComeForward();
+}
+
+void THelpWindow::FollowLink(const QUrl& link)
+{
+    if (!link.scheme().isEmpty() && !link.isLocalFile()) {
+        QDesktopServices::openUrl(link);
+        return;
+    }
+    const QString fileName = QFileInfo(link.path()).fileName();
+    if (!fileName.isEmpty())
+        ShowPage(fileName, fileName);
+    if (link.hasFragment())
+        m_Browser->scrollToAnchor(link.fragment());
 }
 
 void THelpWindow::ComeForward()

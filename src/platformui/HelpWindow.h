@@ -1,7 +1,9 @@
 #pragma once
 // The help window: shows the program's help as HTML pages from the "help" folder of the
 // shipped files, one page per context number ("help/2100.html") and "help/index.html" for the
-// contents. A context without a page of its own shows a short placeholder page. It comes
+// contents, each in the help's language where that has the page ("help/de/2100.html"), else in
+// English; links between pages choose the same way. A context without a page of its own shows a
+// short placeholder page. It comes
 // forward over the window that asked for help: over an open modal dialog as that dialog's own
 // window (so the dialog does not block it), else over the main window; it is centred over that
 // window the first time it shows, and stays where the user moves it afterwards.
@@ -9,6 +11,7 @@
 #include <QWidget>
 
 class QTextBrowser;
+class QUrl;
 
 class THelpWindow : public QWidget {
     Q_OBJECT
@@ -16,6 +19,8 @@ public:
     // The one help window of the program, created at first use and again after the window it
     // stood over has closed and taken it along.
     static THelpWindow& Instance();
+    // The language of the pages shown from now on ("de"); "en" or empty for English.
+    static void SetLanguage(const QString& language);
 
     void ShowTopic(int context);
     void ShowContents();
@@ -29,6 +34,7 @@ public:
 private:
     THelpWindow();
     void ShowPage(const QString& fileName, const QString& placeholderTitle);
+    void FollowLink(const QUrl& link);
     void ComeForward();
 
     QTextBrowser* m_Browser;

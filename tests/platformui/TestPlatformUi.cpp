@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QRegularExpression>
@@ -65,6 +66,7 @@ private slots:
     void MessagesCentreOverTheMainWindow();
     void HelpShowsATopicPageOrAPlaceholder();
     void HelpComesForwardOverTheWindowThatAsked();
+    void HelpShowsPagesInItsLanguageElseEnglish();
     void EveryContextHasItsOwnPage_data();
     void EveryContextHasItsOwnPage();
     void ContentsReachEveryPage();
@@ -528,6 +530,45 @@ void TestPlatformUi::MessagesCentreOverTheMainWindow()
     QVERIFY2(offCentre.isEmpty(), qPrintable(offCentre));
     // It belongs to a window, so that it stays in front of it: the active one, or the main one.
     QCOMPARE(owner, otherActive ? &other : static_cast<QWidget*>(&main));
+}
+
+// With the help in German, a page German has is shown in German, one it lacks in English, also
+// when a link leads to it; English again shows the English page.
+void TestPlatformUi::HelpShowsPagesInItsLanguageElseEnglish()
+{
+    const QString folder = ResourceFolder() + "help/";
+    QVERIFY(QDir().mkpath(folder + "de"));
+    const auto write = [](const QString& fileName, const QByteArray& html) {
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(html);
+    };
+    write(folder + "4250.html", "<html><body><p>Printing a year</p><a href=\"4251.html\">on</a></body></html>");
+    write(folder + "de/4250.html", "<html><body><p>Ein Jahr drucken</p><a href=\"4251.html\">weiter</a></body></html>");
+    write(folder + "4251.html", "<html><body><p>Events</p><a href=\"4250.html\">back</a></body></html>");
+    const auto removePages = qScopeGuard([&] {
+        QDir(folder + "de").removeRecursively();
+        QFile::remove(folder + "4250.html");
+        QFile::remove(folder + "4251.html");
+        THelpWindow::SetLanguage("en");
+    });
+
+    THelpWindow::SetLanguage("de");
+    ShowHelpTopic(4250);
+    THelpWindow& help = THelpWindow::Instance();
+    QVERIFY(help.CurrentHtml().contains("Ein Jahr drucken"));
+    auto* browser = help.findChild<QTextBrowser*>();
+    QVERIFY(browser);
+    emit browser->anchorClicked(QUrl("4251.html"));
+    QVERIFY(help.CurrentHtml().contains("Events"));
+    QCOMPARE(help.CurrentFile(), folder + "4251.html");
+    emit browser->anchorClicked(QUrl("4250.html"));
+    QCOMPARE(help.CurrentFile(), folder + "de/4250.html");
+
+    THelpWindow::SetLanguage("en");
+    ShowHelpTopic(4250);
+    QVERIFY(help.CurrentHtml().contains("Printing a year"));
+    help.close();
 }
 
 void TestPlatformUi::HelpShowsATopicPageOrAPlaceholder()
