@@ -273,6 +273,53 @@
     </message>
 </context>
 <context>
+    <name>StreamErrors</name>
+    <message>
+        <source>Invalid stream format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid property value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class %1 not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid property path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream read error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A component named %1 already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A page holds at most %1 objects</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TCalendarDocument</name>
     <message>
         <source>Calendar File</source>
@@ -2451,6 +2498,135 @@ Weitere Symbolsätze sind Symbolbibliotheken (.icl-Dateien) im Ordner „%1“. 
     </message>
 </context>
 <context>
+    <name>TMvTool</name>
+    <message>
+        <source>Usage: mvtool COMMAND ARGUMENTS
+
+Commands:
+  info FILE                    print a calendar file (.MVF) or style sheet (.MVS) as JSON
+  build JSON OUT               write a calendar file or style sheet from such JSON
+                               (fields left out take a new page&apos;s defaults; a cell may
+                               give &quot;text&quot; instead of &quot;rtf&quot;; files are written in the
+                               current version)
+  render FILE OUT [--zoom Z]   draw a calendar page to OUT: .png as shown on screen,
+                               .bmp as &quot;Save As Bitmap&quot; writes it, .pdf as printed;
+                               Z is the zoom of .png and .bmp, 0.2 to 1.0 (default 1.0)
+  year SOURCE YEAR OUT.pdf [--from MONTH] [--months N] [--recurring FILE]
+       [--events FILE.ics]... [--png DIR] [--no-objects]
+                               one printed page per month (12 from January by
+                               default) with the look of SOURCE (.MVS or .MVF) and
+                               its objects (none with --no-objects), the days filled
+                               from the recurring dates file (the user&apos;s MVRECUR.DAX
+                               when it exists) and from iCalendar files; events that
+                               cannot be placed are named on standard error;
+                               --png also writes DIR/YYYY-MM.png per month
+  holidays COUNTRY             print a country&apos;s holidays as recurring dates, the
+                               lines of MVRECUR.DAX in its encoding:
+                               mvtool holidays DE &gt; MVRECUR.DAX
+  holidays --list              list the countries that have holidays
+  --help                       show this text
+  --version                    show the version
+
+Objects a file holds that cannot be read (of a kind this version does not know, damaged,
+or beyond the %1 a page holds) are left out of what info and render show; a line on
+standard error names their kinds.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: some objects could not be read and are left out (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: some objects could not be read and are left out: %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not JSON: %2 at offset %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: expected a JSON object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--zoom needs a number, such as 0.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>render needs FILE and OUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>year: unknown option &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>year needs SOURCE, YEAR and OUT.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YEAR needs a whole number, such as 2027</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: expected an output file ending in .pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--png: %1 is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left out: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holidays needs COUNTRY or --list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no holidays for country &apos;%1&apos; (known: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the holidays: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>info needs FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>build needs JSON and OUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TPicture</name>
     <message>
         <source>The picture data ends before its class name.</source>
@@ -3075,6 +3251,41 @@ NOTE: If the width of the outline is more than 1, the style will always be solid
     </message>
 </context>
 <context>
+    <name>TYearPages</name>
+    <message>
+        <source>--from: expected a month from 1 to 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--months: expected a number from 1 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YEAR: expected a year from %1 to %2 for every month made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: expected an output file ending in .pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Utility</name>
     <message>
         <source>Information</source>
@@ -3100,6 +3311,69 @@ Unable to perform printer related operations</source>
     <message>
         <source>Mervane is already running: %1 was handed to its window.</source>
         <translation>Mervane läuft bereits: %1 wurde an sein Fenster übergeben.</translation>
+    </message>
+</context>
+<context>
+    <name>mvtool</name>
+    <message>
+        <source>expected a whole number from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected an array of %1 names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a day of %2/%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cell %1 is given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing; expected &quot;%1&quot; or &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected &quot;%1&quot; or &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: expected an output file ending in .png, .bmp or .pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--zoom: expected a factor from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--zoom: a PDF is printed at full size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a font needs a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a size from %2 to %3 points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a known identifier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a margin in hundredths of an inch from 0 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the layout %1 is printed %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a start of the week: 1 Sunday, 2 Monday</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,6 @@
 #include "app/Preferences.h"
 
-#include "app/Language.h"
+#include "platform/Language.h"
 
 #include "platform/IniFile.h"
 #include "platform/ProgramFolders.h"

@@ -1,6 +1,6 @@
 // Mervane: a calendar page designer.
 
-#include "app/Language.h"
+#include "platform/Language.h"
 #include "app/MainForms.h"
 #include "app/Preferences.h"
 #include "app/SingleInstance.h"

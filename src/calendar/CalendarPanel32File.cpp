@@ -26,7 +26,7 @@ constexpr int MaxObjectNesting = 32;
 void SkipComponent(TReader& r, QStringList& classes, int depth = 0)
 {
     if (depth > MaxObjectNesting)
-        throw EMervaneError(StreamErrors::InvalidStreamFormat);
+        throw EMervaneError(StreamError(StreamErrors::InvalidStreamFormat));
     if ((quint8(r.NextValue()) & 0xF0) == 0xF0 && (r.ReadValue() & 2))
         r.ReadInteger();    // a child position
     classes += r.ReadStr(); // also of an object inside another, which is left out with it
@@ -95,7 +95,7 @@ void TCalendarPanel32::LoadFromFile(const QString& fileName, TComponent* owner)
         r.ReadListBegin();
         const int version = r.ReadInteger();
         if (version < FirstCalendarFileVersion || version > CalendarFileVersion)
-            throw EMervaneError(StreamErrors::InvalidPropertyValue);
+            throw EMervaneError(StreamError(StreamErrors::InvalidPropertyValue));
         r.ReadInteger();
         TCalendarSettings settings = m_Settings;
         settings.ReadAppearance(r);
@@ -138,7 +138,7 @@ void TCalendarPanel32::LoadFromFile(const QString& fileName, TComponent* owner)
                 r.ReadComponents(owner, this, [&](TComponent* component) {
                     if (++count > MaxObjectCount) {
                         delete component;
-                        throw EMervaneError(QString(StreamErrors::TooManyObjects).arg(MaxObjectCount));
+                        throw EMervaneError(StreamError(StreamErrors::TooManyObjects).arg(MaxObjectCount));
                     }
                     unread = r.Position();
                 });

@@ -34,7 +34,7 @@ constexpr TFontStyle FileFontStyles[] = {fsBold, fsItalic, fsUnderline, fsStrike
 
 [[noreturn]] void Refuse()
 {
-    throw EMervaneError(StreamErrors::InvalidPropertyValue);
+    throw EMervaneError(StreamError(StreamErrors::InvalidPropertyValue));
 }
 
 int ReadRange(TReader& reader, int min, int max)

@@ -65,10 +65,10 @@ void TSuperTextBitmap::DefineProperties(TPropertyList& list)
 void TSuperTextBitmap::SetData(const QByteArray& data)
 {
     if (data.size() < 4)
-        throw EMervaneError(StreamErrors::InvalidPropertyValue);
+        throw EMervaneError(StreamError(StreamErrors::InvalidPropertyValue));
     const quint32 size = qFromLittleEndian<quint32>(data.constData());
     if (qint64(size) != data.size() - 4)
-        throw EMervaneError(StreamErrors::InvalidPropertyValue);
+        throw EMervaneError(StreamError(StreamErrors::InvalidPropertyValue));
     if (size == 0) {
         m_Image = {};
         m_Data.clear();
@@ -76,7 +76,7 @@ void TSuperTextBitmap::SetData(const QByteArray& data)
     }
     QImage image;
     if (!image.loadFromData(data.mid(4), "BMP") || image.isNull())
-        throw EMervaneError(StreamErrors::InvalidPropertyValue);
+        throw EMervaneError(StreamError(StreamErrors::InvalidPropertyValue));
     m_Image = image;
     m_Data = data;
 }

@@ -366,7 +366,7 @@ void TGBasePanel::RestoreObjects(const QList<QByteArray>& records)
         auto* object = dynamic_cast<TGGraphicControl*>(component);
         if (!object || next == placed.size()) {
             delete component;
-            throw EMervaneError(StreamErrors::InvalidStreamFormat);
+            throw EMervaneError(StreamError(StreamErrors::InvalidStreamFormat));
         }
         placed[next] = object;
     });

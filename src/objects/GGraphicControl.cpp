@@ -90,7 +90,7 @@ void TGGraphicControl::SetParentComponent(TComponent* parent)
     // Objects lie on a host. One inside another object is no record the program writes, and it
     // would be neither shown nor saved again: the record is refused as damaged.
     if (parent && !dynamic_cast<TGBasePanel*>(parent))
-        throw EMervaneError(StreamErrors::InvalidStreamFormat);
+        throw EMervaneError(StreamError(StreamErrors::InvalidStreamFormat));
     if (auto* widget = dynamic_cast<QWidget*>(parent)) {
         setParent(widget);
         show();

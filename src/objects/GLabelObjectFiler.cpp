@@ -62,7 +62,7 @@ TGGraphicControl* TGLabelObjectFiler::Duplicate(TGGraphicControl& object, TCompo
     TReader reader(buffer);
     const QList<TGGraphicControl*> read = ReadObjects(reader, owner, host);
     if (read.size() != 1)
-        throw EMervaneError(StreamErrors::InvalidStreamFormat);
+        throw EMervaneError(StreamError(StreamErrors::InvalidStreamFormat));
     return read.first();
 }
 
@@ -79,7 +79,7 @@ QList<TGGraphicControl*> TGLabelObjectFiler::ReadObjects(TReader& reader, TCompo
         reader.ReadComponents(owner, &host, [&read, room](TComponent* component) {
             read += component;
             if (read.size() > room)
-                throw EMervaneError(QString(StreamErrors::TooManyObjects).arg(TGBasePanel::MaxObjectCount));
+                throw EMervaneError(StreamError(StreamErrors::TooManyObjects).arg(TGBasePanel::MaxObjectCount));
         });
         reader.ReadListEnd();
     } catch (...) {

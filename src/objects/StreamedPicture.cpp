@@ -9,7 +9,7 @@ void TStreamedPicture::DefineProperties(TPropertyList& list)
         [this](const QByteArray& block) {
             std::optional<TPicture> picture = TPicture::FromDataBlock(block);
             if (!picture)
-                throw EMervaneError(StreamErrors::InvalidPropertyValue);
+                throw EMervaneError(StreamError(StreamErrors::InvalidPropertyValue));
             Assign(*picture);
         },
         [this] { return !m_Picture.IsEmpty(); });

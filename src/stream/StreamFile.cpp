@@ -12,19 +12,19 @@ void WriteStreamFile(const QString& fileName, const std::function<void(TWriter&)
 {
     TWholeSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw EMervaneError(QString(StreamErrors::CannotCreateFile).arg(fileName));
+        throw EMervaneError(StreamError(StreamErrors::CannotCreateFile).arg(fileName));
     TWriter writer(file);
     write(writer);
     writer.FlushBuffer();
     if (!file.CommitWhole())
-        throw EMervaneError(StreamErrors::WriteError);
+        throw EMervaneError(StreamError(StreamErrors::WriteError));
 }
 
 void ReadStreamFile(const QString& fileName, const std::function<void(TReader&)>& read)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EMervaneError(QString(StreamErrors::CannotOpenFile).arg(fileName));
+        throw EMervaneError(StreamError(StreamErrors::CannotOpenFile).arg(fileName));
     TReader reader(file);
     read(reader);
 }

@@ -35,7 +35,7 @@ void TWriter::FlushBuffer()
     if (m_Buffer.isEmpty())
         return;
     if (m_Device.write(m_Buffer) != m_Buffer.size())
-        throw EMervaneError(StreamErrors::WriteError);
+        throw EMervaneError(StreamError(StreamErrors::WriteError));
     m_Buffer.clear();
 }
 

@@ -12,6 +12,7 @@
 #include "tools/RichTextJson.h"
 #include "calendar/DetachedPage.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QSet>
@@ -36,7 +37,8 @@ int Integer(const QJsonValue& value, const QString& field, int min, int max)
 {
     const double number = value.toDouble();
     if (!value.isDouble() || number != std::floor(number) || number < min || number > max)
-        TPropertyJson::Fail(field, QString("expected a whole number from %1 to %2").arg(min).arg(max));
+        TPropertyJson::Fail(
+            field, QCoreApplication::translate("mvtool", "expected a whole number from %1 to %2").arg(min).arg(max));
     return int(number);
 }
 
@@ -102,7 +104,7 @@ QStringList Names(const QJsonValue& value, const QString& field, int count)
 {
     const QJsonArray array = value.toArray();
     if (!value.isArray() || array.size() != count)
-        TPropertyJson::Fail(field, QString("expected an array of %1 names").arg(count));
+        TPropertyJson::Fail(field, QCoreApplication::translate("mvtool", "expected an array of %1 names").arg(count));
     QStringList names;
     for (const QJsonValue& name : array)
         names += String(name, field);
@@ -130,7 +132,7 @@ void JsonToDate(const QJsonObject& json, TCalendarSettings& settings)
     if (json.contains("day"))
         settings.MainCalDay = Integer(json["day"], "date.day", 0, 31);
     if (!TCalendarSettings::IsValidDate(settings.MainCalDay, settings.MainCalMonth, settings.MainCalYear))
-        TPropertyJson::Fail("date.day", QString("%1 is not a day of %2/%3")
+        TPropertyJson::Fail("date.day", QCoreApplication::translate("mvtool", "%1 is not a day of %2/%3")
                                             .arg(settings.MainCalDay)
                                             .arg(settings.MainCalMonth)
                                             .arg(settings.MainCalYear));
@@ -155,7 +157,8 @@ void JsonToCell(const QJsonValue& value, const QString& field, TCalendarPanel32&
         TPropertyJson::Fail(field + ".index", "missing");
     const int index = Integer(json["index"], field + ".index", 1, CellCount);
     if (given.contains(index))
-        TPropertyJson::Fail(field + ".index", QString("cell %1 is given twice").arg(index));
+        TPropertyJson::Fail(field + ".index",
+                            QCoreApplication::translate("mvtool", "cell %1 is given twice").arg(index));
     given += index;
     if (!TRichTextJson::Holds(json))
         TPropertyJson::Fail(field, "expected its text as \"text\" or \"rtf\"");
@@ -173,10 +176,10 @@ void JsonToObject(const QJsonValue& value, const QString& field, TCalendarPanel3
     const QString className = String(json["class"], field + ".class");
     const TComponentFactory* factory = FindClass(className);
     if (!factory)
-        TPropertyJson::Fail(field + ".class", QString(StreamErrors::ClassNotFound).arg(className));
+        TPropertyJson::Fail(field + ".class", StreamError(StreamErrors::ClassNotFound).arg(className));
     const QString name = json.contains("name") ? String(json["name"], field + ".name") : QString();
     if (!name.isEmpty() && names.contains(name.toLower()))
-        TPropertyJson::Fail(field + ".name", QString(StreamErrors::DuplicateName).arg(name));
+        TPropertyJson::Fail(field + ".name", StreamError(StreamErrors::DuplicateName).arg(name));
     names += name.toLower();
 
     TComponent* component = (*factory)(nullptr);
@@ -221,11 +224,13 @@ QJsonObject TCalendarJson::PageToJson(TCalendarPanel32& page, const TCalendarFil
 TCalendarFileFormat TCalendarJson::JsonToPage(const QJsonObject& json, TCalendarPanel32& page)
 {
     if (!json.contains("format"))
-        TPropertyJson::Fail("format",
-                            QString("missing; expected \"%1\" or \"%2\"").arg(CalendarFormat, StyleSheetFormat));
+        TPropertyJson::Fail("format", QCoreApplication::translate("mvtool", "missing; expected \"%1\" or \"%2\"")
+                                          .arg(CalendarFormat, StyleSheetFormat));
     const QString format = json["format"].toString();
     if (format != CalendarFormat && format != StyleSheetFormat)
-        TPropertyJson::Fail("format", QString("expected \"%1\" or \"%2\"").arg(CalendarFormat, StyleSheetFormat));
+        TPropertyJson::Fail(
+            "format",
+            QCoreApplication::translate("mvtool", "expected \"%1\" or \"%2\"").arg(CalendarFormat, StyleSheetFormat));
     const bool styleSheet = format == StyleSheetFormat;
     CheckFields(json, styleSheet ? StyleSheetFields : CalendarFields, QString());
 
@@ -261,7 +266,7 @@ TCalendarFileFormat TCalendarJson::JsonToPage(const QJsonObject& json, TCalendar
         const QJsonArray objects = Array(json["objects"], "objects");
         if (objects.size() > TGBasePanel::MaxObjectCount)
             throw EMervaneError(QString("objects: ") +
-                                QString(StreamErrors::TooManyObjects).arg(TGBasePanel::MaxObjectCount));
+                                StreamError(StreamErrors::TooManyObjects).arg(TGBasePanel::MaxObjectCount));
         QSet<QString> names;
         for (int i = 0; i < objects.size(); ++i)
             JsonToObject(objects[i], QString("objects[%1]").arg(i), page, names);

@@ -6,6 +6,7 @@
 #include "tools/CalendarFile.h"
 #include "calendar/DetachedPage.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 TObjectsLeftOut TObjectsLeftOut::Of(const TCalendarPanel32& page)
@@ -35,11 +36,14 @@ TObjectsLeftOut TCalendarRenderer::Render(const QString& fileName, const QString
 {
     const QString kind = QFileInfo(outFile).suffix().toLower();
     if (kind != "png" && kind != "bmp" && kind != "pdf")
-        throw EMervaneError(QString("%1: expected an output file ending in .png, .bmp or .pdf").arg(outFile));
+        throw EMervaneError(
+            QCoreApplication::translate("mvtool", "%1: expected an output file ending in .png, .bmp or .pdf")
+                .arg(outFile));
     if (!(zoom >= MinZoom && zoom <= MaxZoom))
-        throw EMervaneError(QString("--zoom: expected a factor from %1 to %2").arg(MinZoom).arg(MaxZoom));
+        throw EMervaneError(
+            QCoreApplication::translate("mvtool", "--zoom: expected a factor from %1 to %2").arg(MinZoom).arg(MaxZoom));
     if (kind == "pdf" && zoom != 1)
-        throw EMervaneError("--zoom: a PDF is printed at full size");
+        throw EMervaneError(QCoreApplication::translate("mvtool", "--zoom: a PDF is printed at full size"));
 
     TDetachedPage page;
     TCalendarFile::Load(page, fileName);

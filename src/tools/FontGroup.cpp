@@ -4,6 +4,8 @@
 #include "platform/MervaneError.h"
 #include "stream/Font.h"
 
+#include <QCoreApplication>
+
 TFontGroup::TFontGroup(TFont& font)
     : m_Font(font)
 {
@@ -17,14 +19,14 @@ void TFontGroup::PublishProperties(TPropertyList& list)
         [this](const QString& v) {
             // The font would keep its old name.
             if (v.isEmpty())
-                throw EMervaneError("a font needs a name");
+                throw EMervaneError(QCoreApplication::translate("mvtool", "a font needs a name"));
             m_Font.SetName(v);
         });
     list.AddInteger(
         "Size", [this] { return m_Font.Size(); },
         [this](qint64 v) {
             if (v < CalendarLimits::MinFontSize || v > CalendarLimits::MaxFontSize)
-                throw EMervaneError(QString("%1 is not a size from %2 to %3 points")
+                throw EMervaneError(QCoreApplication::translate("mvtool", "%1 is not a size from %2 to %3 points")
                                         .arg(v)
                                         .arg(CalendarLimits::MinFontSize)
                                         .arg(CalendarLimits::MaxFontSize));

@@ -24,41 +24,41 @@
 
 namespace {
 
-const char* const UsageTemplate =
-    "Usage: mvtool COMMAND ARGUMENTS\n"
-    "\n"
-    "Commands:\n"
-    "  info FILE                    print a calendar file (.MVF) or style sheet (.MVS) as JSON\n"
-    "  build JSON OUT               write a calendar file or style sheet from such JSON\n"
-    "                               (fields left out take a new page's defaults; a cell may\n"
-    "                               give \"text\" instead of \"rtf\"; files are written in the\n"
-    "                               current version)\n"
-    "  render FILE OUT [--zoom Z]   draw a calendar page to OUT: .png as shown on screen,\n"
-    "                               .bmp as \"Save As Bitmap\" writes it, .pdf as printed;\n"
-    "                               Z is the zoom of .png and .bmp, 0.2 to 1.0 (default 1.0)\n"
-    "  year SOURCE YEAR OUT.pdf [--from MONTH] [--months N] [--recurring FILE]\n"
-    "       [--events FILE.ics]... [--png DIR] [--no-objects]\n"
-    "                               one printed page per month (12 from January by\n"
-    "                               default) with the look of SOURCE (.MVS or .MVF) and\n"
-    "                               its objects (none with --no-objects), the days filled\n"
-    "                               from the recurring dates file (the user's MVRECUR.DAX\n"
-    "                               when it exists) and from iCalendar files; events that\n"
-    "                               cannot be placed are named on standard error;\n"
-    "                               --png also writes DIR/YYYY-MM.png per month\n"
-    "  holidays COUNTRY             print a country's holidays as recurring dates, the\n"
-    "                               lines of MVRECUR.DAX in its encoding:\n"
-    "                               mvtool holidays DE > MVRECUR.DAX\n"
-    "  holidays --list              list the countries that have holidays\n"
-    "  --help                       show this text\n"
-    "  --version                    show the version\n"
-    "\n"
-    "Objects a file holds that cannot be read (of a kind this version does not know, damaged,\n"
-    "or beyond the %1 a page holds) are left out of what info and render show; a line on\n"
-    "standard error names their kinds.\n";
+const char* const UsageTemplate = QT_TRANSLATE_NOOP(
+    "TMvTool", "Usage: mvtool COMMAND ARGUMENTS\n"
+               "\n"
+               "Commands:\n"
+               "  info FILE                    print a calendar file (.MVF) or style sheet (.MVS) as JSON\n"
+               "  build JSON OUT               write a calendar file or style sheet from such JSON\n"
+               "                               (fields left out take a new page's defaults; a cell may\n"
+               "                               give \"text\" instead of \"rtf\"; files are written in the\n"
+               "                               current version)\n"
+               "  render FILE OUT [--zoom Z]   draw a calendar page to OUT: .png as shown on screen,\n"
+               "                               .bmp as \"Save As Bitmap\" writes it, .pdf as printed;\n"
+               "                               Z is the zoom of .png and .bmp, 0.2 to 1.0 (default 1.0)\n"
+               "  year SOURCE YEAR OUT.pdf [--from MONTH] [--months N] [--recurring FILE]\n"
+               "       [--events FILE.ics]... [--png DIR] [--no-objects]\n"
+               "                               one printed page per month (12 from January by\n"
+               "                               default) with the look of SOURCE (.MVS or .MVF) and\n"
+               "                               its objects (none with --no-objects), the days filled\n"
+               "                               from the recurring dates file (the user's MVRECUR.DAX\n"
+               "                               when it exists) and from iCalendar files; events that\n"
+               "                               cannot be placed are named on standard error;\n"
+               "                               --png also writes DIR/YYYY-MM.png per month\n"
+               "  holidays COUNTRY             print a country's holidays as recurring dates, the\n"
+               "                               lines of MVRECUR.DAX in its encoding:\n"
+               "                               mvtool holidays DE > MVRECUR.DAX\n"
+               "  holidays --list              list the countries that have holidays\n"
+               "  --help                       show this text\n"
+               "  --version                    show the version\n"
+               "\n"
+               "Objects a file holds that cannot be read (of a kind this version does not know, damaged,\n"
+               "or beyond the %1 a page holds) are left out of what info and render show; a line on\n"
+               "standard error names their kinds.\n");
 
 QString Usage()
 {
-    return QString(UsageTemplate).arg(TGBasePanel::MaxObjectCount);
+    return TMvTool::tr(UsageTemplate).arg(TGBasePanel::MaxObjectCount);
 }
 
 QtMessageHandler PreviousMessageHandler = nullptr;
@@ -88,8 +88,12 @@ void WarnObjectsLeftOut(const QString& fileName, const TObjectsLeftOut& leftOut,
     QStringList classes = leftOut.Classes;
     classes.removeAll(QString());
     classes.removeDuplicates();
-    err << "mvtool: " << fileName << ": some objects could not be read and are left out"
-        << (classes.isEmpty() ? QString() : ": " + classes.join(", ")) << " (" << leftOut.Reason << ")\n";
+    const QString message =
+        classes.isEmpty()
+            ? TMvTool::tr("%1: some objects could not be read and are left out (%2)").arg(fileName, leftOut.Reason)
+            : TMvTool::tr("%1: some objects could not be read and are left out: %2 (%3)")
+                  .arg(fileName, classes.join(", "), leftOut.Reason);
+    err << "mvtool: " << message << "\n";
 }
 
 int Info(const QString& fileName, QTextStream& out, QTextStream& err)
@@ -105,14 +109,14 @@ int Build(const QString& jsonFile, const QString& outFile)
 {
     QFile file(jsonFile);
     if (!file.open(QIODevice::ReadOnly))
-        throw EMervaneError(QString("Cannot open file %1").arg(jsonFile));
+        throw EMervaneError(TMvTool::tr("Cannot open file %1").arg(jsonFile));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (document.isNull())
-        throw EMervaneError(
-            QString("%1: not JSON: %2 at offset %3").arg(jsonFile, error.errorString()).arg(error.offset));
+        throw EMervaneError(TMvTool::tr("%1: not JSON: %2 at offset %3")
+                                .arg(jsonFile, error.errorString(), QString::number(error.offset)));
     if (!document.isObject())
-        throw EMervaneError(QString("%1: expected a JSON object").arg(jsonFile));
+        throw EMervaneError(TMvTool::tr("%1: expected a JSON object").arg(jsonFile));
     TCalendarJson::Build(document.object(), outFile);
     return 0;
 }
@@ -125,11 +129,11 @@ int Render(QStringList arguments, QTextStream& err)
         bool ok = false;
         zoom = arguments.value(option + 1).toFloat(&ok);
         if (!ok)
-            return UsageError(err, "--zoom needs a number, such as 0.5");
+            return UsageError(err, TMvTool::tr("--zoom needs a number, such as 0.5"));
         arguments.remove(option, 2);
     }
     if (arguments.size() != 2)
-        return UsageError(err, "render needs FILE and OUT");
+        return UsageError(err, TMvTool::tr("render needs FILE and OUT"));
     WarnObjectsLeftOut(arguments[0], TCalendarRenderer::Render(arguments[0], arguments[1], zoom), err);
     return 0;
 }
@@ -160,12 +164,12 @@ int Year(const QStringList& arguments, QTextStream& err)
             continue;
         }
         if (k + 1 >= arguments.size())
-            return UsageError(err, argument + " needs a value");
+            return UsageError(err, TMvTool::tr("%1 needs a value").arg(argument));
         const QString value = arguments[++k];
         if (argument == "--from" || argument == "--months") {
             const std::optional<int> number = Number(value);
             if (!number)
-                return UsageError(err, argument + " needs a whole number");
+                return UsageError(err, TMvTool::tr("%1 needs a whole number").arg(argument));
             (argument == "--from" ? job.FromMonth : job.Months) = *number;
         } else if (argument == "--recurring") {
             recurringFile = value;
@@ -174,20 +178,20 @@ int Year(const QStringList& arguments, QTextStream& err)
         } else if (argument == "--png") {
             pngFolder = value;
         } else {
-            return UsageError(err, QString("year: unknown option '%1'").arg(argument));
+            return UsageError(err, TMvTool::tr("year: unknown option '%1'").arg(argument));
         }
     }
     if (positional.size() != 3)
-        return UsageError(err, "year needs SOURCE, YEAR and OUT.pdf");
+        return UsageError(err, TMvTool::tr("year needs SOURCE, YEAR and OUT.pdf"));
     const std::optional<int> year = Number(positional[1]);
     if (!year)
-        return UsageError(err, "YEAR needs a whole number, such as 2027");
+        return UsageError(err, TMvTool::tr("YEAR needs a whole number, such as 2027"));
     job.Year = *year;
     const QString pdfFile = positional[2];
     if (QFileInfo(pdfFile).suffix().toLower() != "pdf")
-        throw EMervaneError(QString("%1: expected an output file ending in .pdf").arg(pdfFile));
+        throw EMervaneError(TMvTool::tr("%1: expected an output file ending in .pdf").arg(pdfFile));
     if (!pngFolder.isEmpty() && !QFileInfo(pngFolder).isDir())
-        throw EMervaneError(QString("--png: %1 is not a folder").arg(pngFolder));
+        throw EMervaneError(TMvTool::tr("--png: %1 is not a folder").arg(pngFolder));
     // Without --recurring, the user's recurring dates when there are any.
     const QString usersDates = RecurringDatesFileName();
     job.RecurringFile = recurringFile.value_or(QFileInfo::exists(usersDates) ? usersDates : QString());
@@ -199,7 +203,7 @@ int Year(const QStringList& arguments, QTextStream& err)
         job.Design.Objects.clear();
     const TYearPages pages(job);
     for (const QString& skipped : pages.Skipped())
-        err << "Left out: " << skipped << "\n";
+        err << TMvTool::tr("Left out: %1").arg(skipped) << "\n";
     TYearProgress progress;
     if (isatty(fileno(stderr))) {
         progress = [&err](int, int, const QString& line) {
@@ -225,7 +229,7 @@ int Year(const QStringList& arguments, QTextStream& err)
 int Holidays(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     if (arguments.size() != 1)
-        return UsageError(err, "holidays needs COUNTRY or --list");
+        return UsageError(err, TMvTool::tr("holidays needs COUNTRY or --list"));
     if (arguments[0] == "--list") {
         for (const THolidayCountry& country : HolidayCountries())
             out << country.Code << "  " << country.Name << "\n";
@@ -236,13 +240,15 @@ int Holidays(const QStringList& arguments, QTextStream& out, QTextStream& err)
         QStringList codes;
         for (const THolidayCountry& country : HolidayCountries())
             codes += country.Code;
-        return UsageError(err, QString("no holidays for country '%1' (known: %2)").arg(arguments[0], codes.join(", ")));
+        return UsageError(err,
+                          TMvTool::tr("no holidays for country '%1' (known: %2)").arg(arguments[0], codes.join(", ")));
     }
     const QByteArray bytes = EncodeRecurringDates(records);
     out.flush();
     QIODevice* device = out.device();
     if (!device || device->write(bytes) != bytes.size())
-        throw EMervaneError("Cannot write the holidays: " + (device ? device->errorString() : QString("no output")));
+        throw EMervaneError(TMvTool::tr("Cannot write the holidays: %1")
+                                .arg(device ? device->errorString() : TMvTool::tr("no output")));
     return 0;
 }
 
@@ -251,7 +257,7 @@ int Holidays(const QStringList& arguments, QTextStream& out, QTextStream& err)
 int TMvTool::Run(const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     if (arguments.isEmpty())
-        return UsageError(err, "no command given");
+        return UsageError(err, TMvTool::tr("no command given"));
     const QString command = arguments.first();
     const QStringList rest = arguments.mid(1);
     if (command == "--help" || command == "-h") {
@@ -265,12 +271,12 @@ int TMvTool::Run(const QStringList& arguments, QTextStream& out, QTextStream& er
     try {
         if (command == "info") {
             if (rest.size() != 1)
-                return UsageError(err, "info needs FILE");
+                return UsageError(err, TMvTool::tr("info needs FILE"));
             return Info(rest[0], out, err);
         }
         if (command == "build") {
             if (rest.size() != 2)
-                return UsageError(err, "build needs JSON and OUT");
+                return UsageError(err, TMvTool::tr("build needs JSON and OUT"));
             return Build(rest[0], rest[1]);
         }
         if (command == "render")
@@ -286,7 +292,7 @@ int TMvTool::Run(const QStringList& arguments, QTextStream& out, QTextStream& er
         err << "mvtool: " << error.what() << "\n";
         return Failed;
     }
-    return UsageError(err, QString("unknown command '%1'").arg(command));
+    return UsageError(err, TMvTool::tr("unknown command '%1'").arg(command));
 }
 
 void TMvTool::QuietenRuntimeFolderWarning()

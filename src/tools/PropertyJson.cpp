@@ -5,6 +5,7 @@
 #include "stream/Persistent.h"
 #include "tools/RichTextJson.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <algorithm>
 #include <cmath>
@@ -58,7 +59,9 @@ qint64 JsonToOrdinal(const TPropertyInfo& info, const QJsonValue& value, const Q
         if (info.Idents && value.isString()) {
             const std::optional<qint32> named = info.Idents->FromIdent(value.toString());
             if (!named)
-                TPropertyJson::Fail(field, QString("'%1' is not a known identifier").arg(value.toString()));
+                TPropertyJson::Fail(
+                    field,
+                    QCoreApplication::translate("mvtool", "'%1' is not a known identifier").arg(value.toString()));
             return *named;
         }
         if (!value.isDouble())
@@ -132,7 +135,9 @@ void SetFromJson(const TPropertyInfo& info, const QJsonValue& value, const QStri
     case TPropertyKind::Set: {
         const qint64 ordinal = JsonToOrdinal(info, value, field);
         if (info.Kind == TPropertyKind::Integer && !info.InRange(ordinal))
-            TPropertyJson::Fail(field, QString("expected a whole number from %1 to %2").arg(info.Min).arg(info.Max));
+            TPropertyJson::Fail(field, QCoreApplication::translate("mvtool", "expected a whole number from %1 to %2")
+                                           .arg(info.Min)
+                                           .arg(info.Max));
         Apply(field, [&] { info.SetOrdinal(ordinal); });
         return;
     }

@@ -4,6 +4,7 @@
 #include "calendar/PageGeometry.h"
 #include "platform/MervaneError.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -78,9 +79,10 @@ void TPublishedSettings::AddMargin(TPropertyList& list, const QString& name, dou
         [s, margin](double v) {
             const double hundredths = std::round(v * 100);
             if (!TCalendarSettings::IsValidMargin(v) || std::abs(v * 100 - hundredths) > 1e-6)
-                throw EMervaneError(QString("%1 is not a margin in hundredths of an inch from 0 to %2")
-                                        .arg(v)
-                                        .arg(CalendarLimits::MaxMarginInch));
+                throw EMervaneError(
+                    QCoreApplication::translate("mvtool", "%1 is not a margin in hundredths of an inch from 0 to %2")
+                        .arg(v)
+                        .arg(CalendarLimits::MaxMarginInch));
             s->*margin = hundredths / 100;
         });
 }
@@ -97,7 +99,7 @@ void TPublishedSettings::PublishProperties(TPropertyList& list)
         [s](qint64 v) {
             const TCalendarOrientation orientation = OrientationOfLayout(s->CalendarLayout);
             if (v != orientation)
-                throw EMervaneError(QString("the layout %1 is printed %2")
+                throw EMervaneError(QCoreApplication::translate("mvtool", "the layout %1 is printed %2")
                                         .arg(LayoutNames[s->CalendarLayout], OrientationNames[orientation]));
         },
         NoDefault);
@@ -137,7 +139,9 @@ void TPublishedSettings::PublishProperties(TPropertyList& list)
             "StartOfWeek", [s] { return s->StartOfWeek; },
             [s](qint64 v) {
                 if (!TCalendarSettings::IsValidStartOfWeek(int(v)))
-                    throw EMervaneError(QString("%1 is not a start of the week: 1 Sunday, 2 Monday").arg(v));
+                    throw EMervaneError(
+                        QCoreApplication::translate("mvtool", "%1 is not a start of the week: 1 Sunday, 2 Monday")
+                            .arg(v));
                 s->StartOfWeek = int(v);
             },
             NoDefault);

@@ -12,6 +12,7 @@
 #include "recurring/RecurringFill.h"
 #include "richtext/WPRtfStorage.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTextCursor>
@@ -21,14 +22,16 @@ namespace {
 void CheckJob(const TYearJob& job)
 {
     if (job.FromMonth < 1 || job.FromMonth > 12)
-        throw EMervaneError("--from: expected a month from 1 to 12");
+        throw EMervaneError(QCoreApplication::translate("TYearPages", "--from: expected a month from 1 to 12"));
     if (job.Months < 1 || job.Months > TYearPages::MaxMonths)
-        throw EMervaneError(QString("--months: expected a number from 1 to %1").arg(TYearPages::MaxMonths));
+        throw EMervaneError(QCoreApplication::translate("TYearPages", "--months: expected a number from 1 to %1")
+                                .arg(TYearPages::MaxMonths));
     const int lastYear = job.Year + (job.FromMonth - 1 + job.Months - 1) / 12;
     if (job.Year < CalendarLimits::MinYear || lastYear > CalendarLimits::MaxYear)
-        throw EMervaneError(QString("YEAR: expected a year from %1 to %2 for every month made")
-                                .arg(CalendarLimits::MinYear)
-                                .arg(CalendarLimits::MaxYear));
+        throw EMervaneError(
+            QCoreApplication::translate("TYearPages", "YEAR: expected a year from %1 to %2 for every month made")
+                .arg(CalendarLimits::MinYear)
+                .arg(CalendarLimits::MaxYear));
 }
 
 QStringList RecurringRecords(const QString& fileName)
@@ -36,7 +39,7 @@ QStringList RecurringRecords(const QString& fileName)
     if (fileName.isEmpty())
         return {};
     if (!QFileInfo::exists(fileName))
-        throw EMervaneError(QString("Cannot open file %1").arg(fileName));
+        throw EMervaneError(QCoreApplication::translate("TYearPages", "Cannot open file %1").arg(fileName));
     const TRecurringDatesRead read = ReadRecurringDatesFile(fileName);
     if (!read.Ok())
         throw EMervaneError(QString("%1: %2").arg(fileName, read.Error));
@@ -139,7 +142,10 @@ void TYearPages::Prepare(TCalendarPanel32& page, int index) const
 bool TYearPages::Print(TReportPrinter& report, const TYearProgress& progress) const
 {
     for (int k = 0; k < Count(); ++k) {
-        if (progress && !progress(k + 1, Count(), QString("Page %1 of %2: %3").arg(k + 1).arg(Count()).arg(Title(k))))
+        if (progress &&
+            !progress(
+                k + 1, Count(),
+                QCoreApplication::translate("TYearPages", "Page %1 of %2: %3").arg(k + 1).arg(Count()).arg(Title(k))))
             return false;
         TDetachedPage page;
         Prepare(page, k);
@@ -154,7 +160,10 @@ std::vector<std::unique_ptr<TDetachedPage>> TYearPages::MakePages(const TYearPro
 {
     std::vector<std::unique_ptr<TDetachedPage>> pages;
     for (int k = 0; k < Count(); ++k) {
-        if (progress && !progress(k + 1, Count(), QString("Page %1 of %2: %3").arg(k + 1).arg(Count()).arg(Title(k))))
+        if (progress &&
+            !progress(
+                k + 1, Count(),
+                QCoreApplication::translate("TYearPages", "Page %1 of %2: %3").arg(k + 1).arg(Count()).arg(Title(k))))
             return {};
         pages.push_back(std::make_unique<TDetachedPage>());
         Prepare(*pages.back(), k);
@@ -174,10 +183,11 @@ void TYearPages::PrintPages(TReportPrinter& report, const std::vector<std::uniqu
 bool TYearPages::SavePdf(const QString& fileName, const TYearProgress& progress) const
 {
     if (QFileInfo(fileName).suffix().toLower() != "pdf")
-        throw EMervaneError(QString("%1: expected an output file ending in .pdf").arg(fileName));
+        throw EMervaneError(
+            QCoreApplication::translate("TYearPages", "%1: expected an output file ending in .pdf").arg(fileName));
     TWholeSaveFile pdf(fileName);
     if (!pdf.open(QIODevice::WriteOnly))
-        throw EMervaneError(QString("Cannot create file %1").arg(fileName));
+        throw EMervaneError(QCoreApplication::translate("TYearPages", "Cannot create file %1").arg(fileName));
     bool finished = false;
     {
         TReportPrinter report(pdf);
@@ -189,6 +199,7 @@ bool TYearPages::SavePdf(const QString& fileName, const TYearProgress& progress)
     if (!finished)
         return false;
     if (!pdf.CommitWhole())
-        throw EMervaneError(QString("Cannot write %1: %2").arg(fileName, pdf.errorString()));
+        throw EMervaneError(
+            QCoreApplication::translate("TYearPages", "Cannot write %1: %2").arg(fileName, pdf.errorString()));
     return true;
 }

@@ -8,7 +8,7 @@
 
 #include "../common/PseudoTranslation.h"
 #include "MainWindowFixture.h"
-#include "app/Language.h"
+#include "platform/Language.h"
 #include "KeyboardCheck.h"
 #include "WindowLayoutCheck.h"
 

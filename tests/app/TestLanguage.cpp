@@ -5,7 +5,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/FloatingPalette.h"
-#include "app/Language.h"
+#include "platform/Language.h"
 #include "app/SingleInstance.h"
 
 #include <QComboBox>
