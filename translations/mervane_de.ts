@@ -5,318 +5,318 @@
     <name>CalendarOutput</name>
     <message>
         <source>Cannot create file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht erstellt werden</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
     <name>DialogButtons</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Click to accept and return to the previous screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um zu übernehmen und zum vorherigen Bildschirm zurückzukehren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Click to cancel and return to the previous screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um abzubrechen und zum vorherigen Bildschirm zurückzukehren</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Click to bring up Windows Help for the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um die Windows-Hilfe zum Programm aufzurufen</translation>
     </message>
     <message>
         <source>What&apos;s this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was ist das?</translation>
     </message>
 </context>
 <context>
     <name>IcsEvents</name>
     <message>
         <source>not a valid date or time</source>
-        <translation type="unfinished"></translation>
+        <translation>kein gültiges Datum und keine gültige Uhrzeit</translation>
     </message>
     <message>
         <source>not a valid duration</source>
-        <translation type="unfinished"></translation>
+        <translation>keine gültige Dauer</translation>
     </message>
     <message>
         <source>not a valid recurrence rule</source>
-        <translation type="unfinished"></translation>
+        <translation>keine gültige Wiederholungsregel</translation>
     </message>
     <message>
         <source>holds a carriage return inside the line</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält einen Wagenrücklauf innerhalb der Zeile</translation>
     </message>
     <message>
         <source>holds a zero byte; this is not a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält ein Nullbyte; dies ist keine Textdatei</translation>
     </message>
     <message>
         <source>is not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>ist kein UTF-8-Text</translation>
     </message>
     <message>
         <source>expected BEGIN:VCALENDAR</source>
-        <translation type="unfinished"></translation>
+        <translation>BEGIN:VCALENDAR erwartet</translation>
     </message>
     <message>
         <source>components nest too deep</source>
-        <translation type="unfinished"></translation>
+        <translation>Komponenten sind zu tief verschachtelt</translation>
     </message>
     <message>
         <source>cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>END:%1 without its BEGIN</source>
-        <translation type="unfinished"></translation>
+        <translation>END:%1 ohne zugehöriges BEGIN</translation>
     </message>
     <message>
         <source>END:%1 where BEGIN:%2 of line %3 is open</source>
-        <translation type="unfinished"></translation>
+        <translation>END:%1, während BEGIN:%2 aus Zeile %3 offen ist</translation>
     </message>
     <message>
         <source>text outside BEGIN:VCALENDAR and END:VCALENDAR</source>
-        <translation type="unfinished"></translation>
+        <translation>Text außerhalb von BEGIN:VCALENDAR und END:VCALENDAR</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2</translation>
     </message>
     <message>
         <source>BEGIN:%1 is never ended</source>
-        <translation type="unfinished"></translation>
+        <translation>BEGIN:%1 wird nie beendet</translation>
     </message>
     <message>
         <source>no BEGIN:VCALENDAR; this is not an iCalendar file</source>
-        <translation type="unfinished"></translation>
+        <translation>kein BEGIN:VCALENDAR; dies ist keine iCalendar-Datei</translation>
     </message>
     <message>
         <source>unknown time zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Zeitzone %1</translation>
     </message>
     <message>
         <source>DTEND must be a date when DTSTART is, else a date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>DTEND muss ein Datum sein, wenn DTSTART eines ist, sonst Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>the event ends before it starts</source>
-        <translation type="unfinished"></translation>
+        <translation>der Termin endet, bevor er beginnt</translation>
     </message>
     <message>
         <source>a negative duration</source>
-        <translation type="unfinished"></translation>
+        <translation>eine negative Dauer</translation>
     </message>
     <message>
         <source>a period of RDATE must be given in dates and times</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Zeitraum von RDATE muss mit Datum und Uhrzeit angegeben werden</translation>
     </message>
     <message>
         <source>a period of RDATE ends before it starts</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Zeitraum von RDATE endet, bevor er beginnt</translation>
     </message>
     <message>
         <source>a rule repeating every hour, minute or second with BY parts is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>eine stündlich, minütlich oder sekündlich wiederholende Regel mit BY-Teilen wird nicht unterstützt</translation>
     </message>
     <message>
         <source>a recurrence rule that cannot be followed</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Wiederholungsregel, die nicht befolgt werden kann</translation>
     </message>
     <message>
         <source>the recurrence rules of the file together repeat too often to reach %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Wiederholungsregeln der Datei wiederholen sich zusammen zu oft, um %1 zu erreichen</translation>
     </message>
     <message>
         <source>the recurrence rule repeats too often to reach %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Wiederholungsregel wiederholt sich zu oft, um %1 zu erreichen</translation>
     </message>
     <message>
         <source>no DTSTART</source>
-        <translation type="unfinished"></translation>
+        <translation>kein DTSTART</translation>
     </message>
     <message>
         <source>more events than a calendar can show</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr Termine, als ein Kalender anzeigen kann</translation>
     </message>
     <message>
         <source>UID %1</source>
-        <translation type="unfinished"></translation>
+        <translation>UID %1</translation>
     </message>
     <message>
         <source>An event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Termin</translation>
     </message>
     <message>
         <source>%1 (line %2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Zeile %2): %3</translation>
     </message>
     <message>
         <source>%1, line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Zeile %2: %3</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Cannot open file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>%1: larger than %2 MB; not read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: größer als %2 MB; nicht gelesen</translation>
     </message>
     <message>
         <source>Cannot read file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
     <name>RecurringDatesFile</name>
     <message>
         <source>It holds a zero byte at offset %1, which no text file does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie enthält an Position %1 ein Nullbyte, was bei keiner Textdatei vorkommt.</translation>
     </message>
     <message>
         <source>It starts as UTF-8 text but holds bytes that are not UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie beginnt als UTF-8-Text, enthält aber Bytes, die kein UTF-8 sind.</translation>
     </message>
     <message>
         <source>It is larger than %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ist größer als %1 Bytes.</translation>
     </message>
     <message>
         <source>Unable to read %1.<byte value="xd"/>%2</source>
-        <translation type="unfinished">%1 kann nicht gelesen werden.<byte value="xd"/>%2</translation>
+        <translation>%1 kann nicht gelesen werden.<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Unable to save %1.<byte value="xd"/>%2</source>
-        <translation type="unfinished">%1 kann nicht gespeichert werden.<byte value="xd"/>%2</translation>
+        <translation>%1 kann nicht gespeichert werden.<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Unable to delete %1.<byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelöscht werden.<byte value="xd"/>%2</translation>
     </message>
 </context>
 <context>
     <name>RecurringText</name>
     <message>
         <source>%1th</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1st</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1nd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1rd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1 of Each Month</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jedes Monats</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter</translation>
     </message>
     <message>
         <source>Each Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>%1 Day %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tag im %2</translation>
     </message>
     <message>
         <source>%1 %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 im %3</translation>
     </message>
     <message>
         <source>Orthodox Easter</source>
-        <translation type="unfinished"></translation>
+        <translation>Orthodoxes Ostern</translation>
     </message>
     <message>
         <source>Easter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostern</translation>
     </message>
     <message>
         <source>%1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tag</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tage</translation>
     </message>
 </context>
 <context>
     <name>StreamErrors</name>
     <message>
         <source>Invalid stream format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Datenstromformat</translation>
     </message>
     <message>
         <source>Invalid property value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Eigenschaftswert</translation>
     </message>
     <message>
         <source>Class %1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse %1 nicht gefunden</translation>
     </message>
     <message>
         <source>Invalid property path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Eigenschaftspfad</translation>
     </message>
     <message>
         <source>Property does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eigenschaft ist nicht vorhanden</translation>
     </message>
     <message>
         <source>Stream read error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen des Datenstroms</translation>
     </message>
     <message>
         <source>Stream write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben des Datenstroms</translation>
     </message>
     <message>
         <source>Cannot create file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht erstellt werden</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>A component named %1 already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Komponente namens %1 ist bereits vorhanden</translation>
     </message>
     <message>
         <source>A page holds at most %1 objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Seite kann höchstens %1 Objekte enthalten</translation>
     </message>
 </context>
 <context>
@@ -775,1065 +775,1065 @@
     <name>TCalendarPanel32</name>
     <message>
         <source>Enter text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Text eingeben...</translation>
     </message>
 </context>
 <context>
     <name>TCalendarProperties</name>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Fonts &amp;&amp; Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftarten &amp;&amp; Farben</translation>
     </message>
     <message>
         <source>Mini Fonts &amp;&amp; Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini-Schriftarten &amp;&amp; -Farben</translation>
     </message>
     <message>
         <source>Header Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeilenstile</translation>
     </message>
     <message>
         <source>Line Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienstile</translation>
     </message>
     <message>
         <source>Day Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesplaner</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished">Sprache</translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Margins</source>
-        <translation type="unfinished"></translation>
+        <translation>Ränder</translation>
     </message>
     <message>
         <source>1 Month Calendar </source>
-        <translation type="unfinished"></translation>
+        <translation>1-Monats-Kalender </translation>
     </message>
     <message>
         <source>1 Month Calendar, 2 Mini Calendars</source>
-        <translation type="unfinished"></translation>
+        <translation>1-Monats-Kalender, 2 Minikalender</translation>
     </message>
     <message>
         <source>1 Month Calendar, 6 Mini Calendars Before &amp; After </source>
-        <translation type="unfinished"></translation>
+        <translation>1-Monats-Kalender, 6 Minikalender davor &amp; danach </translation>
     </message>
     <message>
         <source>1 Month Calendar, 12 Mini Calendars After </source>
-        <translation type="unfinished"></translation>
+        <translation>1-Monats-Kalender, 12 Minikalender danach </translation>
     </message>
     <message>
         <source>6 Month Calendar (Mini Calendars)</source>
-        <translation type="unfinished"></translation>
+        <translation>6-Monats-Kalender (Minikalender)</translation>
     </message>
     <message>
         <source>12 Month Calendar (Mini Calendars)</source>
-        <translation type="unfinished"></translation>
+        <translation>12-Monats-Kalender (Minikalender)</translation>
     </message>
     <message>
         <source>24 Month Calendar (Mini Calendars)</source>
-        <translation type="unfinished"></translation>
+        <translation>24-Monats-Kalender (Minikalender)</translation>
     </message>
     <message>
         <source>48 Month Calendar (Mini Calendars)</source>
-        <translation type="unfinished"></translation>
+        <translation>48-Monats-Kalender (Minikalender)</translation>
     </message>
     <message>
         <source>60 Month Calendar (Mini Calendars)</source>
-        <translation type="unfinished"></translation>
+        <translation>60-Monats-Kalender (Minikalender)</translation>
     </message>
     <message>
         <source>One Week Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochenplaner (1 Woche)</translation>
     </message>
     <message>
         <source>Two Week Planner</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochenplaner (2 Wochen)</translation>
     </message>
     <message>
         <source>Day Planner (10 hours) </source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesplaner (10 Stunden) </translation>
     </message>
     <message>
         <source>Day Planner (15 hours) </source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesplaner (15 Stunden) </translation>
     </message>
     <message>
         <source>First Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Buchstabe</translation>
     </message>
     <message>
         <source>First Three Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste drei Buchstaben</translation>
     </message>
     <message>
         <source>Whole Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzes Wort</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollständig</translation>
     </message>
     <message>
         <source>Headers &amp; Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeilen &amp; Zellen</translation>
     </message>
     <message>
         <source>Cells Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Zellen</translation>
     </message>
     <message>
         <source>Boxed</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrahmt</translation>
     </message>
     <message>
         <source>Minimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimal</translation>
     </message>
     <message>
         <source>¼ Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>¼ Zoll</translation>
     </message>
     <message>
         <source>½ Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>½ Zoll</translation>
     </message>
     <message>
         <source>¾ Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>¾ Zoll</translation>
     </message>
     <message>
         <source>1 Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Zoll</translation>
     </message>
     <message>
         <source>1¼ Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>1¼ Zoll</translation>
     </message>
     <message>
         <source>1½ Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>1½ Zoll</translation>
     </message>
     <message>
         <source>6 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>6 mm</translation>
     </message>
     <message>
         <source>13 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>13 mm</translation>
     </message>
     <message>
         <source>19 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>19 mm</translation>
     </message>
     <message>
         <source>25 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>25 mm</translation>
     </message>
     <message>
         <source>32 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>32 mm</translation>
     </message>
     <message>
         <source>38 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>38 mm</translation>
     </message>
     <message>
         <source>Calendar Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendereigenschaften</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochformat</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Querformat</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier</translation>
     </message>
     <message>
         <source>Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Letter</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>Select Month &amp;&amp; Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat &amp;&amp; Jahr auswählen</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt</translation>
     </message>
     <message>
         <source>Week Starts On</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche beginnt am</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <source>Show Year in Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr im Titel anzeigen</translation>
     </message>
     <message>
         <source>Show Year in Mini Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr im Minititel anzeigen</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart</translation>
     </message>
     <message>
         <source>Title font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart des Titels:</translation>
     </message>
     <message>
         <source>Title background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund des Titels:</translation>
     </message>
     <message>
         <source>Day headers font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart der Tageskopfzeile:</translation>
     </message>
     <message>
         <source>Day headers background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund der Tageskopfzeile:</translation>
     </message>
     <message>
         <source>Day numbers font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart der Tageszahlen:</translation>
     </message>
     <message>
         <source>Mini title font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart des Minititels:</translation>
     </message>
     <message>
         <source>Mini day headers font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart der Mini-Tageskopfzeile:</translation>
     </message>
     <message>
         <source>Mini day headers background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund der Mini-Tageskopfzeile:</translation>
     </message>
     <message>
         <source>Mini day numbers font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart der Mini-Tageszahlen:</translation>
     </message>
     <message>
         <source>Mini calendar background:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund des Minikalenders:</translation>
     </message>
     <message>
         <source>Calendar day headers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageskopfzeile des Kalenders:</translation>
     </message>
     <message>
         <source>Mini calendar day headers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageskopfzeile des Minikalenders:</translation>
     </message>
     <message>
         <source>Calendar lines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Linien des Kalenders:</translation>
     </message>
     <message>
         <source>Mini calendar lines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Linien des Minikalenders:</translation>
     </message>
     <message>
         <source>Starting Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit</translation>
     </message>
     <message>
         <source>*(Note: This setting only applies if you have selected one of the two Day Planners from the Layout tab)</source>
-        <translation type="unfinished"></translation>
+        <translation>*(Hinweis: Diese Einstellung gilt nur, wenn Sie auf der Registerkarte „Layout“ einen der beiden Tagesplaner gewählt haben)</translation>
     </message>
     <message>
         <source>Month names:</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatsnamen:</translation>
     </message>
     <message>
         <source>Day names (Sunday first):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesnamen (Sonntag zuerst):</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Links:</translation>
     </message>
     <message>
         <source>Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben:</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts:</translation>
     </message>
     <message>
         <source>Bottom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten:</translation>
     </message>
     <message>
         <source>Use Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll verwenden</translation>
     </message>
     <message>
         <source>Use Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimeter verwenden</translation>
     </message>
     <message>
         <source>This is an example calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist ein Beispielkalender</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished">Verkleinern</translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished">Vergrößern</translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Verwerfen</translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Save As Style Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;Stilvorlage speichern</translation>
     </message>
     <message>
         <source>&amp;Load Style Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Stilvorlage &amp;laden</translation>
     </message>
     <message>
         <source>&amp;Default Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan&amp;dardstil</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished">&amp;Hilfe</translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Select Starting Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Startdatum auswählen</translation>
     </message>
     <message>
         <source>Save As Calendar Style Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Kalender-Stilvorlage speichern</translation>
     </message>
     <message>
         <source>Calendar Style Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender-Stilvorlage</translation>
     </message>
     <message>
         <source>Must save as a Calendar Style Sheet (*.MVS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Muss als Kalender-Stilvorlage gespeichert werden (*.MVS)</translation>
     </message>
     <message>
         <source>Unable to save %1.<byte value="xd"/>%2</source>
-        <translation type="unfinished">%1 kann nicht gespeichert werden.<byte value="xd"/>%2</translation>
+        <translation>%1 kann nicht gespeichert werden.<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Open Calendar Style Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender-Stilvorlage öffnen</translation>
     </message>
     <message>
         <source>Must be a Calendar Style Sheet (*.MVS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Es muss eine Kalender-Stilvorlage sein (*.MVS)</translation>
     </message>
     <message>
         <source>Unable to open %1. Possibly <byte value="xd"/>corrupted, possibly not a Calendar Style file.<byte value="xd"/>%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden. Möglicherweise <byte value="xd"/>beschädigt, möglicherweise keine Kalender-Stilvorlage.<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Warning: changing to this type of layout<byte value="xd"/>will erase all text and icons from the current<byte value="xd"/>calendar. Proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: Der Wechsel zu diesem Layout<byte value="xd"/>löscht alle Texte und Symbole aus dem aktuellen<byte value="xd"/>Kalender. Fortfahren?</translation>
     </message>
     <message>
         <source>WARNING</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNUNG</translation>
     </message>
 </context>
 <context>
     <name>TColorComboBox</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kastanienbraun</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Olivgrün</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Marineblau</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Violett</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaugrün</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Silber</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellgrün</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Scroll Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildlaufleiste</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
     <message>
         <source>Active Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Titelleiste</translation>
     </message>
     <message>
         <source>Inactive Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktive Titelleiste</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <source>Window Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensterrahmen</translation>
     </message>
     <message>
         <source>Menu Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Menütext</translation>
     </message>
     <message>
         <source>Window Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstertext</translation>
     </message>
     <message>
         <source>Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelleistentext</translation>
     </message>
     <message>
         <source>Active Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiver Rahmen</translation>
     </message>
     <message>
         <source>Inactive Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiver Rahmen</translation>
     </message>
     <message>
         <source>App Workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendungsarbeitsbereich</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierung</translation>
     </message>
     <message>
         <source>Highlight Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierter Text</translation>
     </message>
     <message>
         <source>Button Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltfläche</translation>
     </message>
     <message>
         <source>Button Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltflächenschatten</translation>
     </message>
     <message>
         <source>Gray Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Grauer Text</translation>
     </message>
     <message>
         <source>Button Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltflächentext</translation>
     </message>
     <message>
         <source>Inactive Caption Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text der inaktiven Titelleiste</translation>
     </message>
     <message>
         <source>Button Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltflächenlicht</translation>
     </message>
     <message>
         <source>3D Dark Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkler 3D-Schatten</translation>
     </message>
     <message>
         <source>3D Light</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Licht</translation>
     </message>
     <message>
         <source>Info Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Quickinfo-Text</translation>
     </message>
     <message>
         <source>Info Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Quickinfo-Hintergrund</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
 </context>
 <context>
     <name>TColorPalette</name>
     <message>
         <source>&amp;Other</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Andere</translation>
     </message>
 </context>
 <context>
     <name>TEditRecurringDateFormula</name>
     <message>
         <source>Recurring Date - Formulas</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederkehrender Termin – Formeln</translation>
     </message>
     <message>
         <source>Day of the &amp;Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag des &amp;Monats</translation>
     </message>
     <message>
         <source>Check here to choose a &apos;Day of the Month&apos; <byte value="xd"/>style Repeating Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier ankreuzen, um eine Erinnerung nach dem <byte value="xd"/>Muster „Tag des Monats“ zu wählen</translation>
     </message>
     <message>
         <source>Select the day of the month (1-31)</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Tag des Monats auswählen (1–31)</translation>
     </message>
     <message>
         <source>Day of the &amp;Week</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wochentag</translation>
     </message>
     <message>
         <source>Check here to choose a &apos;Days of the Week&apos; <byte value="xd"/>style Repeating Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier ankreuzen, um eine Erinnerung nach dem <byte value="xd"/>Muster „Wochentage“ zu wählen</translation>
     </message>
     <message>
         <source>Check to use this reminder on this day of <byte value="xd"/>each week</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, um diese Erinnerung an diesem Tag <byte value="xd"/>jeder Woche zu verwenden</translation>
     </message>
     <message>
         <source>Mon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mo</translation>
     </message>
     <message>
         <source>Tues</source>
-        <translation type="unfinished"></translation>
+        <translation>Di</translation>
     </message>
     <message>
         <source>Wed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi</translation>
     </message>
     <message>
         <source>Thu</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <source>Fri</source>
-        <translation type="unfinished"></translation>
+        <translation>Fr</translation>
     </message>
     <message>
         <source>Sat</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>So</translation>
     </message>
     <message>
         <source>All Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Tage</translation>
     </message>
     <message>
         <source>Check to include all days</source>
-        <translation type="unfinished"></translation>
+        <translation>Ankreuzen, um alle Tage einzuschließen</translation>
     </message>
     <message>
         <source>&amp;Special</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speziell</translation>
     </message>
     <message>
         <source>Check here to choose a &apos;nth Day of Month&apos; <byte value="xd"/>style Repeating Reminder</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier ankreuzen, um eine Erinnerung nach dem <byte value="xd"/>Muster „n-ter Tag des Monats“ zu wählen</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1.</translation>
     </message>
     <message>
         <source>2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2.</translation>
     </message>
     <message>
         <source>3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3.</translation>
     </message>
     <message>
         <source>4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4.</translation>
     </message>
     <message>
         <source>5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5.</translation>
     </message>
     <message>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter</translation>
     </message>
     <message>
         <source>Select the occurrance: First, 2nd, 3rd, 4th, 5th<byte value="xd"/>or Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Vorkommen auswählen: 1., 2., 3., 4., 5.<byte value="xd"/>oder Letzter</translation>
     </message>
     <message>
         <source>Day (any day)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag (beliebiger Tag)</translation>
     </message>
     <message>
         <source>Select the weekday (Sun-Sat), or select  &quot;Day&quot; <byte value="xd"/>for any day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Wochentag auswählen (So–Sa) oder  „Tag“ <byte value="xd"/>für einen beliebigen Tag.</translation>
     </message>
     <message>
         <source>&amp;Easter-based</source>
-        <translation type="unfinished"></translation>
+        <translation>Oster&amp;bezogen</translation>
     </message>
     <message>
         <source>Check here to choose a day counted from Easter <byte value="xd"/>(Ascension, Whit Monday, carnival)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier ankreuzen, um einen von Ostern aus gezählten Tag zu wählen <byte value="xd"/>(Christi Himmelfahrt, Pfingstmontag, Karneval)</translation>
     </message>
     <message>
         <source>Easter (Western)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostern (westlich)</translation>
     </message>
     <message>
         <source>Orthodox Easter</source>
-        <translation type="unfinished"></translation>
+        <translation>Orthodoxes Ostern</translation>
     </message>
     <message>
         <source>Select Western Easter or Orthodox Easter</source>
-        <translation type="unfinished"></translation>
+        <translation>Westliches oder orthodoxes Ostern auswählen</translation>
     </message>
     <message>
         <source>Select the days after Easter (1 to %1), or before it<byte value="xd"/>(-1 to -%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tage nach Ostern (1 bis %1) oder davor auswählen<byte value="xd"/>(-1 bis -%1)</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Verwerfen</translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>im</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>Recurring event (birthday, anniversary, etc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederkehrendes Ereignis (Geburtstag, Jahrestag usw.)</translation>
     </message>
     <message>
         <source>Each Month</source>
-        <translation type="unfinished"></translation>
+        <translation>jeden Monat</translation>
     </message>
     <message>
         <source>Select the month, or choose &quot;of Each Month&quot;<byte value="xd"/>for all months</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Monat auswählen oder „jeden Monat“<byte value="xd"/>für alle Monate wählen</translation>
     </message>
     <message>
         <source>Invalid day of month entered </source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Tag des Monats eingegeben </translation>
     </message>
     <message>
         <source>Invalid month entered </source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Monat eingegeben </translation>
     </message>
     <message>
         <source>Invalid value entered for Special category</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Wert für die Kategorie „Speziell“ eingegeben</translation>
     </message>
     <message>
         <source>Enter the days from Easter, -%1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Tage ab Ostern ein, -%1 bis %1</translation>
     </message>
     <message>
         <source>You must select at least one day for this <byte value="xd"/>reminder to occur on</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen mindestens einen Tag wählen, an dem <byte value="xd"/>diese Erinnerung eintritt</translation>
     </message>
 </context>
 <context>
     <name>TEditRecurringDates</name>
     <message>
         <source>Recurring Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederkehrende Termine</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Holidays</source>
-        <translation type="unfinished">Feiertage</translation>
+        <translation>Feiertage</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Unable to read %1.<byte value="xd"/>%2</source>
-        <translation type="unfinished">%1 kann nicht gelesen werden.<byte value="xd"/>%2</translation>
+        <translation>%1 kann nicht gelesen werden.<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>Unable to save %1.<byte value="xd"/>%2</source>
-        <translation type="unfinished">%1 kann nicht gespeichert werden.<byte value="xd"/>%2</translation>
+        <translation>%1 kann nicht gespeichert werden.<byte value="xd"/>%2</translation>
     </message>
     <message>
         <source>This entry cannot be edited</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Eintrag kann nicht bearbeitet werden</translation>
     </message>
     <message>
         <source>Edit Recurring Date Formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Formel des wiederkehrenden Termins bearbeiten</translation>
     </message>
     <message>
         <source>[Enter event]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Ereignis eingeben]</translation>
     </message>
     <message>
         <source>Add Recurring Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederkehrenden Termin hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>TFlatCalendarEditor</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>Top &amp; Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben &amp; unten</translation>
     </message>
     <message>
         <source>Floating Calendar Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften des frei platzierbaren Kalenders</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Set the month for the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Monat des Kalenders festlegen</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Set the year for the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Jahr des Kalenders festlegen</translation>
     </message>
     <message>
         <source>Week Starts On</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche beginnt am</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <source>Select the day that the calendar week starts on</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Tag auswählen, mit dem die Kalenderwoche beginnt</translation>
     </message>
     <message>
         <source>Set the day the week starts on - either Sunday or Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Tag festlegen, mit dem die Woche beginnt – Sonntag oder Montag</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiedenes</translation>
     </message>
     <message>
         <source>Show Year in Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr im Titel anzeigen</translation>
     </message>
     <message>
         <source>Check here to show the year in the title, in addition to the month</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier ankreuzen, um im Titel zusätzlich zum Monat das Jahr anzuzeigen</translation>
     </message>
     <message>
         <source>Header Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeilenstil</translation>
     </message>
     <message>
         <source>First Character</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Buchstabe</translation>
     </message>
     <message>
         <source>First Three Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste drei Buchstaben</translation>
     </message>
     <message>
         <source>Whole Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganzes Wort</translation>
     </message>
     <message>
         <source>Set the header name style (first letter, first three letters, etc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Stil der Namen in der Kopfzeile festlegen (erster Buchstabe, erste drei Buchstaben usw.)</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished">Sprache</translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Select one of five languages to display the month and day names in</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine von fünf Sprachen für die Monats- und Tagesnamen auswählen</translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftarten</translation>
     </message>
     <message>
         <source>Title Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart des Titels</translation>
     </message>
     <message>
         <source>Set the title font, including size, color and style</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schriftart des Titels festlegen, einschließlich Größe, Farbe und Stil</translation>
     </message>
     <message>
         <source>Header Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart der Kopfzeile</translation>
     </message>
     <message>
         <source>Set the heaer font, including size, color and style</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schriftart der Kopfzeile festlegen, einschließlich Größe, Farbe und Stil</translation>
     </message>
     <message>
         <source>Cell Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart der Zellen</translation>
     </message>
     <message>
         <source>Set the cell font, including size, color and style</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schriftart der Zellen festlegen, einschließlich Größe, Farbe und Stil</translation>
     </message>
     <message>
         <source>Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>Calendar </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender </translation>
     </message>
     <message>
         <source>Set the line and border style for the calendar outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Linien- und Rahmenstil für den Umriss des Kalenders festlegen</translation>
     </message>
     <message>
         <source>Header</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeile</translation>
     </message>
     <message>
         <source>Set the line and border style for the headers</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Linien- und Rahmenstil für die Kopfzeilen festlegen</translation>
     </message>
     <message>
         <source>Cell </source>
-        <translation type="unfinished"></translation>
+        <translation>Zelle </translation>
     </message>
     <message>
         <source>Set the line and border style for the individual day cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Linien- und Rahmenstil für die einzelnen Tageszellen festlegen</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <source>Title Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund des Titels</translation>
     </message>
     <message>
         <source>Set the background color for the Title area of the calendar</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hintergrundfarbe für den Titelbereich des Kalenders festlegen</translation>
     </message>
     <message>
         <source>Header Background </source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund der Kopfzeile </translation>
     </message>
     <message>
         <source>Set the background color for the Header part of the calendar (where the day names are)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hintergrundfarbe für die Kopfzeile des Kalenders festlegen (wo die Tagesnamen stehen)</translation>
     </message>
     <message>
         <source>Body Background </source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund des Rumpfs </translation>
     </message>
     <message>
         <source>Set the background color for the body of the calendar (day cell area)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hintergrundfarbe für den Rumpf des Kalenders festlegen (Bereich der Tageszellen)</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Click here to set the shadow color</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um die Schattenfarbe festzulegen</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>Lower Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten rechts</translation>
     </message>
     <message>
         <source>Lower Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten links</translation>
     </message>
     <message>
         <source>UpperRight</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben rechts</translation>
     </message>
     <message>
         <source>UpperLeft</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben links</translation>
     </message>
     <message>
         <source>Set the shadow orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausrichtung des Schattens festlegen</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefe</translation>
     </message>
     <message>
         <source>Set the depth (in pixels) of the shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tiefe des Schattens (in Pixeln) festlegen</translation>
     </message>
     <message>
         <source>Click to bring up Windows Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um die Windows-Hilfe aufzurufen</translation>
     </message>
 </context>
 <context>
@@ -1923,551 +1923,551 @@ Weitere Symbolsätze sind Symbolbibliotheken (.icl-Dateien) im Ordner „%1“. 
     <name>TFontDialog</name>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart</translation>
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiv</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett</translation>
     </message>
     <message>
         <source>Bold Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett kursiv</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unterstrichen</translation>
     </message>
     <message>
         <source>Stri&amp;keout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durchgestrichen</translation>
     </message>
     <message>
         <source>&amp;Font:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift&amp;art:</translation>
     </message>
     <message>
         <source>Font st&amp;yle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift&amp;schnitt:</translation>
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Größe:</translation>
     </message>
     <message>
         <source>Effects:</source>
-        <translation type="unfinished"></translation>
+        <translation>Effekte:</translation>
     </message>
     <message>
         <source>&amp;Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farbe:</translation>
     </message>
 </context>
 <context>
     <name>TGBaseLabel</name>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart</translation>
     </message>
     <message>
         <source>3D Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Effekte</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentriert</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
 </context>
 <context>
     <name>TGBasePanel</name>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message numerus="yes">
         <source>Cut %n Objects</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Objekt ausschneiden</numerusform>
+            <numerusform>%n Objekte ausschneiden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %n Objects</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Objekt löschen</numerusform>
+            <numerusform>%n Objekte löschen</numerusform>
         </translation>
     </message>
     <message>
         <source>The objects on the clipboard cannot be pasted: the file %1 is damaged or unreadable (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Objekte in der Zwischenablage können nicht eingefügt werden: Die Datei %1 ist beschädigt oder nicht lesbar (%2).</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Bring To Front</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Vordergrund</translation>
     </message>
     <message>
         <source>Send To Back</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Hintergrund</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Align Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links ausrichten</translation>
     </message>
     <message>
         <source>Align Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts ausrichten</translation>
     </message>
     <message>
         <source>Align Tops</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben ausrichten</translation>
     </message>
     <message>
         <source>Align Bottoms</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten ausrichten</translation>
     </message>
     <message>
         <source>Center Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal zentrieren</translation>
     </message>
     <message>
         <source>Center Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal zentrieren</translation>
     </message>
     <message>
         <source>Lock All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle sperren</translation>
     </message>
     <message>
         <source>Unlock All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle entsperren</translation>
     </message>
     <message>
         <source>Mark All Selectable</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle als auswählbar markieren</translation>
     </message>
     <message>
         <source>Mark All Unselectable</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle als nicht auswählbar markieren</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart</translation>
     </message>
 </context>
 <context>
     <name>TGFlatCalendar</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished">Eigenschaften</translation>
+        <translation>Eigenschaften</translation>
     </message>
 </context>
 <context>
     <name>TGFont3DEffects</name>
     <message>
         <source>Text 3D Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Effekte für Text</translation>
     </message>
     <message>
         <source>Shadow Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattenrichtung</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Lower Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten rechts</translation>
     </message>
     <message>
         <source>Lower Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten links</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>Choose the direction in which the shadow falls behind the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Richtung wählen, in die der Schatten hinter den Text fällt</translation>
     </message>
     <message>
         <source>Shadow Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattenfarbe</translation>
     </message>
     <message>
         <source>Choose the colour of the shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe des Schattens wählen</translation>
     </message>
     <message>
         <source>Shadow Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattentiefe</translation>
     </message>
     <message>
         <source>Choose how far, in pixels, the shadow lies from the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen, wie weit (in Pixeln) der Schatten vom Text entfernt liegt</translation>
     </message>
     <message>
         <source>Highlight Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Glanzlichtrichtung</translation>
     </message>
     <message>
         <source>Upper Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben rechts</translation>
     </message>
     <message>
         <source>Upper Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben links</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Choose the direction in which the highlight lies from the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Richtung wählen, in der das Glanzlicht vom Text aus liegt</translation>
     </message>
     <message>
         <source>Highlight Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Glanzlichtfarbe</translation>
     </message>
     <message>
         <source>Choose the colour of the highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe des Glanzlichts wählen</translation>
     </message>
     <message>
         <source>Highlight Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Glanzlichttiefe</translation>
     </message>
     <message>
         <source>Choose how far, in pixels, the highlight lies from the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen, wie weit (in Pixeln) das Glanzlicht vom Text entfernt liegt</translation>
     </message>
     <message>
         <source>Font Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftfarbe</translation>
     </message>
     <message>
         <source>Choose the colour of the text</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe des Textes wählen</translation>
     </message>
 </context>
 <context>
     <name>TGGraphicControl</name>
     <message>
         <source>Bring To Front</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Vordergrund</translation>
     </message>
     <message>
         <source>Send To Back</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Hintergrund</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesperrt</translation>
     </message>
     <message>
         <source>Unselectable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht auswählbar</translation>
     </message>
     <message>
         <source>Center Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal zentrieren</translation>
     </message>
     <message>
         <source>Center Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal zentrieren</translation>
     </message>
 </context>
 <context>
     <name>TGHandle</name>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe ändern</translation>
     </message>
 </context>
 <context>
     <name>TGImage</name>
     <message>
         <source>Load Image From Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild von Datenträger laden</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>Stretch to Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einpassen</translation>
     </message>
     <message>
         <source>AutoSize</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Größe</translation>
     </message>
 </context>
 <context>
     <name>TGImageBrowser</name>
     <message>
         <source>Load Image File </source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddatei laden </translation>
     </message>
     <message>
         <source> Options </source>
-        <translation type="unfinished"></translation>
+        <translation> Optionen </translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecken</translation>
     </message>
     <message>
         <source>Stretch image to max display size</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auf maximale Anzeigegröße strecken</translation>
     </message>
     <message>
         <source>AutoSize</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Größe</translation>
     </message>
     <message>
         <source>AutoSize TImage</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildgröße automatisch anpassen</translation>
     </message>
     <message>
         <source>Error loading file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Datei!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>TGPLabel</name>
     <message>
         <source>No Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Drehung</translation>
     </message>
     <message>
         <source>90 Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>90 Grad</translation>
     </message>
     <message>
         <source>180 Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>180 Grad</translation>
     </message>
     <message>
         <source>270 Degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>270 Grad</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Text</translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung</translation>
     </message>
 </context>
 <context>
     <name>TGPRichBaseLabel</name>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>TGSuperText</name>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished">Eigenschaften</translation>
+        <translation>Eigenschaften</translation>
     </message>
 </context>
 <context>
     <name>TGetHolidays</name>
     <message>
         <source>Holidays</source>
-        <translation type="unfinished">Feiertage</translation>
+        <translation>Feiertage</translation>
     </message>
     <message>
         <source>Co&amp;untry:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Land:</translation>
     </message>
     <message>
         <source>United States</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereinigte Staaten</translation>
     </message>
     <message>
         <source>United Kingdom (England and Wales)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereinigtes Königreich (England und Wales)</translation>
     </message>
     <message>
         <source>Germany</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutschland</translation>
     </message>
     <message>
         <source>Austria</source>
-        <translation type="unfinished"></translation>
+        <translation>Österreich</translation>
     </message>
     <message>
         <source>France</source>
-        <translation type="unfinished"></translation>
+        <translation>Frankreich</translation>
     </message>
     <message>
         <source>Italy</source>
-        <translation type="unfinished"></translation>
+        <translation>Italien</translation>
     </message>
     <message>
         <source>Spain</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanien</translation>
     </message>
     <message>
         <source>Greece</source>
-        <translation type="unfinished"></translation>
+        <translation>Griechenland</translation>
     </message>
 </context>
 <context>
     <name>TGetLabelText</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Text</translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Enter Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text eingeben</translation>
     </message>
     <message>
         <source>Type the text of the label here</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie hier den Text der Beschriftung ein</translation>
     </message>
 </context>
 <context>
     <name>THelpWindow</name>
     <message>
         <source>Mervane Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Mervane-Hilfe</translation>
     </message>
     <message>
         <source>Help topic %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfethema %1</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>&lt;h2&gt;%1&lt;/h2&gt;&lt;p&gt;This help page has not been written yet.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;index.html&quot;&gt;Help contents&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h2&gt;%1&lt;/h2&gt;&lt;p&gt;Diese Hilfeseite wurde noch nicht geschrieben.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;index.html&quot;&gt;Inhalt der Hilfe&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -2531,194 +2531,234 @@ Objects a file holds that cannot be read (of a kind this version does not know, 
 or beyond the %1 a page holds) are left out of what info and render show; a line on
 standard error names their kinds.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: mvtool BEFEHL ARGUMENTE
+
+Befehle:
+  info FILE                    eine Kalenderdatei (.MVF) oder Stilvorlage (.MVS)
+                               als JSON ausgeben
+  build JSON OUT               aus solchem JSON eine Kalenderdatei oder
+                               Stilvorlage schreiben (ausgelassene Felder
+                               erhalten die Standardwerte einer neuen Seite;
+                               eine Zelle kann „text“ statt „rtf“ angeben;
+                               Dateien werden in der aktuellen Version
+                               geschrieben)
+  render FILE OUT [--zoom Z]   eine Kalenderseite in die Datei OUT zeichnen:
+                               .png wie auf dem Bildschirm angezeigt, .bmp wie
+                               von „Als Bitmap speichern“ geschrieben, .pdf wie
+                               gedruckt; Z ist der Zoomfaktor für .png und
+                               .bmp, 0.2 bis 1.0 (Standard: 1.0)
+  year SOURCE YEAR OUT.pdf [--from MONTH] [--months N] [--recurring FILE]
+       [--events FILE.ics]... [--png DIR] [--no-objects]
+                               eine Druckseite pro Monat (standardmäßig 12 ab
+                               Januar) im Aussehen von SOURCE (.MVS oder .MVF)
+                               und mit dessen Objekten (keine bei
+                               --no-objects); die Tage werden aus der Datei der
+                               wiederkehrenden Termine (MVRECUR.DAX des
+                               Benutzers, falls vorhanden) und aus
+                               iCalendar-Dateien gefüllt; nicht platzierbare
+                               Termine werden in der Standardfehlerausgabe
+                               aufgeführt; --png schreibt zusätzlich
+                               DIR/YYYY-MM.png für jeden Monat
+  holidays COUNTRY             die Feiertage eines Landes als wiederkehrende
+                               Termine ausgeben, als Zeilen für MVRECUR.DAX in
+                               der Zeichenkodierung dieser Datei:
+                               mvtool holidays DE &gt; MVRECUR.DAX
+  holidays --list              die Länder auflisten, für die es Feiertage gibt
+  --help                       diesen Text anzeigen
+  --version                    die Version anzeigen
+
+Objekte einer Datei, die nicht gelesen werden können (von einer Art, die diese
+Version nicht kennt, beschädigt oder über die höchstens %1 Objekte einer Seite
+hinaus), werden in der Ausgabe von info und render ausgelassen; eine Zeile in
+der Standardfehlerausgabe nennt ihre Arten.
+</translation>
     </message>
     <message>
         <source>%1: some objects could not be read and are left out (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Einige Objekte konnten nicht gelesen werden und werden ausgelassen (%2)</translation>
     </message>
     <message>
         <source>%1: some objects could not be read and are left out: %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Einige Objekte konnten nicht gelesen werden und werden ausgelassen: %2 (%3)</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>%1: not JSON: %2 at offset %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein JSON: %2 an Position %3</translation>
     </message>
     <message>
         <source>%1: expected a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: JSON-Objekt erwartet</translation>
     </message>
     <message>
         <source>--zoom needs a number, such as 0.5</source>
-        <translation type="unfinished"></translation>
+        <translation>--zoom benötigt eine Zahl, etwa 0.5 (mit Punkt als Dezimaltrennzeichen)</translation>
     </message>
     <message>
         <source>render needs FILE and OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>render benötigt FILE und OUT</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 benötigt einen Wert</translation>
     </message>
     <message>
         <source>%1 needs a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 benötigt eine ganze Zahl</translation>
     </message>
     <message>
         <source>year: unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>year: unbekannte Option „%1“</translation>
     </message>
     <message>
         <source>year needs SOURCE, YEAR and OUT.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>year benötigt SOURCE, YEAR und OUT.pdf</translation>
     </message>
     <message>
         <source>YEAR needs a whole number, such as 2027</source>
-        <translation type="unfinished"></translation>
+        <translation>YEAR benötigt eine ganze Zahl, etwa 2027</translation>
     </message>
     <message>
         <source>%1: expected an output file ending in .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Ausgabedatei mit der Endung .pdf erwartet</translation>
     </message>
     <message>
         <source>--png: %1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--png: %1 ist kein Ordner</translation>
     </message>
     <message>
         <source>Left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelassen: %1</translation>
     </message>
     <message>
         <source>holidays needs COUNTRY or --list</source>
-        <translation type="unfinished"></translation>
+        <translation>holidays benötigt COUNTRY oder --list</translation>
     </message>
     <message>
         <source>no holidays for country &apos;%1&apos; (known: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Feiertage für das Land „%1“ (bekannt: %2)</translation>
     </message>
     <message>
         <source>Cannot write the holidays: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Feiertage können nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>no output</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Ausgabe</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Befehl angegeben</translation>
     </message>
     <message>
         <source>info needs FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>info benötigt FILE</translation>
     </message>
     <message>
         <source>build needs JSON and OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>build benötigt JSON und OUT</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl „%1“</translation>
     </message>
 </context>
 <context>
     <name>TPicture</name>
     <message>
         <source>The picture data ends before its class name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bilddaten enden vor ihrem Klassennamen.</translation>
     </message>
     <message>
         <source>The picture data is shorter than its size says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bilddaten sind kürzer, als ihre Größenangabe besagt.</translation>
     </message>
     <message>
         <source>The picture data is longer than its size says.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bilddaten sind länger, als ihre Größenangabe besagt.</translation>
     </message>
     <message>
         <source>The metafile in the picture data is neither a placeable WMF nor an EMF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Metadatei in den Bilddaten ist weder ein platzierbares WMF noch ein EMF.</translation>
     </message>
     <message>
         <source>The bitmap in the picture data cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bitmap in den Bilddaten kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The icon in the picture data cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Symbol in den Bilddaten kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The picture data holds a graphic of the unknown class &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bilddaten enthalten eine Grafik der unbekannten Klasse „%1“.</translation>
     </message>
 </context>
 <context>
     <name>TQtUiServices</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TRichTextLabelEditor</name>
     <message>
         <source>Rich Text Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Formattext-Editor</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished">Vergrößern</translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished">Verkleinern</translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Type and format the text of the label here</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie hier den Text der Beschriftung ein und formatieren Sie ihn</translation>
     </message>
 </context>
 <context>
     <name>TSelectRecurringDates</name>
     <message>
         <source>Select Recurring Dates To Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu verwendende wiederkehrende Termine auswählen</translation>
     </message>
 </context>
 <context>
     <name>TSetTimeDialog</name>
     <message>
         <source>  Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>  Stunde</translation>
     </message>
     <message>
         <source>AM</source>
-        <translation type="unfinished"></translation>
+        <translation>AM</translation>
     </message>
     <message>
         <source>PM</source>
-        <translation type="unfinished"></translation>
+        <translation>PM</translation>
     </message>
     <message>
         <source>  Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>  Minute</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Verwerfen</translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Set Time As: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit festlegen auf: %1</translation>
     </message>
 </context>
 <context>
@@ -2748,459 +2788,461 @@ standard error names their kinds.
     <name>TSuperTextBrushImageBrowser</name>
     <message>
         <source>Load Texture Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturbild laden</translation>
     </message>
     <message>
         <source>Click here to select a drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um ein Laufwerk auszuwählen</translation>
     </message>
     <message>
         <source>Click here to select a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um einen Ordner auszuwählen</translation>
     </message>
     <message>
         <source>Click here to select a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um eine Datei auszuwählen</translation>
     </message>
     <message>
         <source>Error loading file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden der Datei!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>TSuperTextGetSymbol</name>
     <message>
         <source>Symbol Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolauswahl</translation>
     </message>
     <message>
         <source>&amp;Font</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schriftart</translation>
     </message>
     <message>
         <source>Select a symbol font set</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Symbolschriftart auswählen</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Copy the selected symbol to the label</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ausgewählte Zeichen in die Beschriftung übernehmen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>No Symbol fonts installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Symbolschriftarten installiert</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
     <name>TSuperTextProperties</name>
     <message>
         <source>SuperText Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>SuperText-Eigenschaften</translation>
     </message>
     <message>
         <source>Enter the text here</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie hier den Text ein</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Text</translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Select the surface type</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Art der Oberfläche auswählen</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Transparent</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Textur</translation>
     </message>
     <message>
         <source>Gradient Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbverlauf</translation>
     </message>
     <message>
         <source>Surface Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberflächenart</translation>
     </message>
     <message>
         <source>Click here to set the font color</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um die Schriftfarbe festzulegen</translation>
     </message>
     <message>
         <source>Font Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftfarbe</translation>
     </message>
     <message>
         <source>Load Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Textur laden</translation>
     </message>
     <message>
         <source>Click here to browse/load a new image for the texture surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um ein neues Bild für die Texturoberfläche zu suchen/laden</translation>
     </message>
     <message>
         <source>Set the direction of the gradient fill from one of these options</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Richtung des Farbverlaufs aus diesen Optionen festlegen</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach rechts</translation>
     </message>
     <message>
         <source>Fill Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaufsrichtung</translation>
     </message>
     <message>
         <source>Click here to set the &apos;From&apos; gradient color</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um die Startfarbe des Verlaufs festzulegen</translation>
     </message>
     <message>
         <source>From Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Startfarbe</translation>
     </message>
     <message>
         <source>Click here to set the &apos;To&apos; gradient color</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um die Endfarbe des Verlaufs festzulegen</translation>
     </message>
     <message>
         <source>To Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Endfarbe</translation>
     </message>
     <message>
         <source>Click here to set the shadow color</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um die Schattenfarbe festzulegen</translation>
     </message>
     <message>
         <source>Shadow Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattenfarbe</translation>
     </message>
     <message>
         <source>Set the shadow orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausrichtung des Schattens festlegen</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Down and Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten rechts</translation>
     </message>
     <message>
         <source>Down and Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten links</translation>
     </message>
     <message>
         <source>Shadow Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattenausrichtung</translation>
     </message>
     <message>
         <source>Set the depth (in pixels) of the shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tiefe des Schattens (in Pixeln) festlegen</translation>
     </message>
     <message>
         <source>Shadow Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattentiefe</translation>
     </message>
     <message>
         <source>Click here to set the outline color</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um die Umrissfarbe festzulegen</translation>
     </message>
     <message>
         <source>Outline Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrissfarbe</translation>
     </message>
     <message>
         <source>Select the style of outline. 
 
 NOTE: If the width of the outline is more than 1, the style will always be solid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Stil des Umrisses auswählen. 
+
+HINWEIS: Ist der Umriss breiter als 1, ist der Stil immer durchgezogen.</translation>
     </message>
     <message>
         <source>Solid Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchgezogene Linie</translation>
     </message>
     <message>
         <source>Dash Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestrichelte Linie</translation>
     </message>
     <message>
         <source>Dotted Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepunktete Linie</translation>
     </message>
     <message>
         <source>DashDot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Strich-Punkt-Linie</translation>
     </message>
     <message>
         <source>DashDotDot Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Strich-Punkt-Punkt-Linie</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>OutLine Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrissstil</translation>
     </message>
     <message>
         <source>Select the width of the outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Breite des Umrisses auswählen</translation>
     </message>
     <message>
         <source>Outline Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrissbreite</translation>
     </message>
     <message>
         <source>Select Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart auswählen</translation>
     </message>
     <message>
         <source>Click here to change the font</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um die Schriftart zu ändern</translation>
     </message>
     <message>
         <source>Click the up or down arrow to increase or decrease the font size by 5 points</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf den Pfeil nach oben oder unten, um die Schriftgröße um 5 Punkt zu vergrößern oder zu verkleinern</translation>
     </message>
     <message>
         <source>Select Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol auswählen</translation>
     </message>
     <message>
         <source>Click here to select a symbol from one of the Windows symbol fonts (Wingdings, etc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um ein Zeichen aus einer der Windows-Symbolschriftarten (Wingdings usw.) auszuwählen</translation>
     </message>
     <message>
         <source>Please enter some text</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen Text ein</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
     <name>TTickListDialog</name>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keine</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Verwerfen</translation>
+        <translation>A&amp;bbrechen</translation>
     </message>
 </context>
 <context>
     <name>TUserTitleForm</name>
     <message>
         <source>User Defined Title</source>
-        <translation type="unfinished">Eigener Titel</translation>
+        <translation>Eigener Titel</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Enter calendar title (leave blank for default):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendertitel eingeben (leer lassen für Standard):</translation>
     </message>
 </context>
 <context>
     <name>TWPToolBar</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellgrün</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Marineblau</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaugrün</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Violett</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kastanienbraun</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Olivgrün</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Silber</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart</translation>
     </message>
     <message>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <source>Text colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfarbe</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiv</translation>
     </message>
     <message>
         <source>U</source>
-        <translation type="unfinished"></translation>
+        <translation>U</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstrichen</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Linksbündig</translation>
     </message>
     <message>
         <source>Centre</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentriert</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsbündig</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
 </context>
 <context>
     <name>TWhatsThisMenu</name>
     <message>
         <source>What&apos;s this?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was ist das?</translation>
     </message>
 </context>
 <context>
@@ -3254,52 +3296,54 @@ NOTE: If the width of the outline is more than 1, the style will always be solid
     <name>TYearPages</name>
     <message>
         <source>--from: expected a month from 1 to 12</source>
-        <translation type="unfinished"></translation>
+        <translation>--from: Monat von 1 bis 12 erwartet</translation>
     </message>
     <message>
         <source>--months: expected a number from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--months: Zahl von 1 bis %1 erwartet</translation>
     </message>
     <message>
         <source>YEAR: expected a year from %1 to %2 for every month made</source>
-        <translation type="unfinished"></translation>
+        <translation>YEAR: für jeden erstellten Monat ein Jahr von %1 bis %2 erwartet</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Page %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2: %3</translation>
     </message>
     <message>
         <source>%1: expected an output file ending in .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Ausgabedatei mit der Endung .pdf erwartet</translation>
     </message>
     <message>
         <source>Cannot create file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht erstellt werden</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
     <name>Utility</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>There are no installed printers.<byte value="xd"/>
 Unable to perform printer related operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind keine Drucker installiert.<byte value="xd"/>
+Druckerbezogene Vorgänge können nicht ausgeführt werden</translation>
     </message>
     <message>
         <source>There is no default printer selected.<byte value="xd"/>
 Unable to perform printer related operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Standarddrucker ausgewählt.<byte value="xd"/>
+Druckerbezogene Vorgänge können nicht ausgeführt werden</translation>
     </message>
 </context>
 <context>
@@ -3317,63 +3361,63 @@ Unable to perform printer related operations</source>
     <name>mvtool</name>
     <message>
         <source>expected a whole number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ganze Zahl von %1 bis %2 erwartet</translation>
     </message>
     <message>
         <source>expected an array of %1 names</source>
-        <translation type="unfinished"></translation>
+        <translation>Array mit %1 Namen erwartet</translation>
     </message>
     <message>
         <source>%1 is not a day of %2/%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Tag im Monat %2/%3</translation>
     </message>
     <message>
         <source>cell %1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelle %1 ist doppelt angegeben</translation>
     </message>
     <message>
         <source>missing; expected &quot;%1&quot; or &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlt; „%1“ oder „%2“ erwartet</translation>
     </message>
     <message>
         <source>expected &quot;%1&quot; or &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ oder „%2“ erwartet</translation>
     </message>
     <message>
         <source>%1: expected an output file ending in .png, .bmp or .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Ausgabedatei mit der Endung .png, .bmp oder .pdf erwartet</translation>
     </message>
     <message>
         <source>--zoom: expected a factor from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--zoom: Faktor von %1 bis %2 erwartet</translation>
     </message>
     <message>
         <source>--zoom: a PDF is printed at full size</source>
-        <translation type="unfinished"></translation>
+        <translation>--zoom: ein PDF wird in voller Größe gedruckt</translation>
     </message>
     <message>
         <source>a font needs a name</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Schriftart benötigt einen Namen</translation>
     </message>
     <message>
         <source>%1 is not a size from %2 to %3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Größe von %2 bis %3 Punkt</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a known identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein bekannter Bezeichner</translation>
     </message>
     <message>
         <source>%1 is not a margin in hundredths of an inch from 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Rand von 0 bis %2 Zoll in Hundertstel Zoll</translation>
     </message>
     <message>
         <source>the layout %1 is printed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Layout %1 wird als %2 gedruckt</translation>
     </message>
     <message>
         <source>%1 is not a start of the week: 1 Sunday, 2 Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein gültiger Wochenbeginn: 1 Sonntag, 2 Montag</translation>
     </message>
 </context>
 </TS>

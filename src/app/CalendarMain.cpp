@@ -119,6 +119,8 @@ TCalendarMain::TCalendarMain()
     m_WPToolBar1->setObjectName("WPToolBar1");
     m_WPToolBar1->setEnabled(false);
     column->addWidget(m_WPToolBar1);
+    // All its buttons show, in any language: the window is never narrower than the tool bar.
+    m_WPToolBar1->setMinimumWidth(m_WPToolBar1->sizeHint().width());
     m_Panel3 = new QFrame(central);
     m_Panel3->setObjectName("Panel3");
     m_Panel3->setMouseTracking(true);

@@ -267,7 +267,9 @@ TCalendarProperties::TCalendarProperties(QWidget* parent)
     layout->addWidget(m_TabSet1);
     layout->addLayout(pages, 1);
     layout->addLayout(BottomButtons());
-    resize(920, 540);
+    // Wide enough for every tab, however long a language's page names are.
+    const QMargins margins = layout->contentsMargins();
+    resize(std::max(920, m_TabSet1->sizeHint().width() + margins.left() + margins.right()), 540);
 }
 
 QWidget* TCalendarProperties::LayoutPage()
