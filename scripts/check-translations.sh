@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that translations/mervane_LANGUAGE.ts hold every text of src/: lupdate, run over the tree
 # into a copy of each file (as scripts/update-translations.sh runs it), must add no text. Names
-# each text missing and fails when there is one; scripts/update-translations.sh adds them.
+# each text missing and fails when there is one; scripts/update-translations.sh adds them. Each
+# text must also be translated: a translation left unfinished is named and fails too.
 # Usage: check-translations.sh [LUPDATE]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -37,15 +38,26 @@ def texts(path):
             found.add((name, text(message.find("source")), text(message.find("comment"))))
     return found
 
+def unfinished(path):
+    found = []
+    for context in ET.parse(path).getroot().iter("context"):
+        for message in context.iter("message"):
+            if message.find("translation").get("type") == "unfinished":
+                found.append((text(context.find("name")), text(message.find("source"))))
+    return found
+
 committed, updated = sys.argv[1], sys.argv[2]
 missing = sorted(texts(updated) - texts(committed))
 for context, source, comment in missing:
     note = f" ({comment})" if comment else ""
     print(f"{committed}: missing {context}: {source!r}{note}")
-sys.exit(1 if missing else 0)
+untranslated = unfinished(committed)
+for context, source in untranslated:
+    print(f"{committed}: not translated {context}: {source!r}")
+sys.exit(1 if missing or untranslated else 0)
 PYTHON
 done
 if [ "$status" -ne 0 ]; then
-  echo "Texts of src/ are missing from the translations: run scripts/update-translations.sh"
+  echo "Texts of src/ are missing from the translations (run scripts/update-translations.sh) or not translated"
 fi
 exit "$status"

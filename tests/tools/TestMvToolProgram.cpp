@@ -111,6 +111,8 @@ private slots:
     void ExitCodesAndMessages_data();
     void ExitCodesAndMessages();
     void InfoPrintsTheJsonOnStandardOutput();
+    void SpeaksTheUsersLanguage_data();
+    void SpeaksTheUsersLanguage();
     void HolidaysPrintRecurringDatesFileBytes_data();
     void HolidaysPrintRecurringDatesFileBytes();
     void DrawsWithoutADisplay();
@@ -237,6 +239,39 @@ void TestMvToolProgram::ExitCodesAndMessages()
         QVERIFY2(run.Err.contains("mvtool: "), qPrintable(run.Err));
     if (!written.isEmpty())
         QVERIFY(QFileInfo(written).size() > 0);
+}
+
+void TestMvToolProgram::SpeaksTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // LANGUAGE of the run
+    QTest::addColumn<QString>("error");    // the first line of a wrong command's message
+    QTest::addColumn<QString>("usage");    // the first line of the usage text
+    QTest::newRow("German") << "de" << QString::fromUtf8("mvtool: unbekannter Befehl \u201ebogus\u201c")
+                            << "Aufruf: mvtool BEFEHL ARGUMENTE";
+    QTest::newRow("French, after a language without translation")
+        << "sv:fr" << QString::fromUtf8("mvtool: commande inconnue \u00ab\u00a0bogus\u00a0\u00bb")
+        << QString::fromUtf8("Utilisation\u00a0: mvtool COMMANDE ARGUMENTS");
+    QTest::newRow("English") << "en"
+                             << "mvtool: unknown command 'bogus'"
+                             << "Usage: mvtool COMMAND ARGUMENTS";
+    QTest::newRow("no translation: English") << "sv"
+                                             << "mvtool: unknown command 'bogus'"
+                                             << "Usage: mvtool COMMAND ARGUMENTS";
+}
+
+// The message of a wrong command and the usage text after it, in the language LANGUAGE names.
+void TestMvToolProgram::SpeaksTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, error);
+    QFETCH(QString, usage);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LANGUAGE", language);
+    const TRun run = RunMvTool({"bogus"}, environment);
+    QCOMPARE(run.ExitCode, 2);
+    const QStringList lines = run.Err.split('\n');
+    QCOMPARE(lines.value(0), error);
+    QCOMPARE(lines.value(2), usage);
 }
 
 void TestMvToolProgram::InfoPrintsTheJsonOnStandardOutput()
