@@ -11,6 +11,7 @@
 #include "objects/GPLabel.h"
 #include "objects/ScreenCursor.h"
 #include "platform/IniFile.h"
+#include "platform/Language.h"
 #include "platform/ProgramFolders.h"
 #include "platformui/HelpWindow.h"
 #include "platformui/Utility.h"
@@ -163,6 +164,7 @@ private slots:
     void UserDefinedTitle_data();
     void UserDefinedTitle();
     void MenusInTheirOrder();
+    void HelpTellsOfEveryCommand_data();
     void HelpTellsOfEveryCommand();
     void RecentFileOffersToSaveChangesFirst();
     void CopiedObjectOutlivesThePropertiesPreview_data();
@@ -1387,12 +1389,40 @@ void TestCalendarMain::MenusInTheirOrder()
     }
 }
 
+void TestCalendarMain::HelpTellsOfEveryCommand_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : ProgramLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The help of each language names every command of the menus as that language shows it, and has
+// every page the English help has, with the same links.
 void TestCalendarMain::HelpTellsOfEveryCommand()
 {
+    QFETCH(QString, language);
+    const TLanguageTranslations translations(language);
+    const QDir english(ResourceFolder() + "help");
+    const QDir folder(language == "en" ? english.path() : english.filePath(language));
+    const QStringList pages = english.entryList({"*.html"});
+    QCOMPARE(folder.entryList({"*.html"}), pages);
+    const auto links = [](const QString& fileName) {
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringList();
+        QStringList found;
+        static const QRegularExpression href("href=\"([^\"]*)\"");
+        for (const QRegularExpressionMatch& match : href.globalMatch(QString::fromUtf8(file.readAll())))
+            found += match.captured(1);
+        return found;
+    };
+    for (const QString& page : pages)
+        QVERIFY2(links(folder.filePath(page)) == links(english.filePath(page)), qPrintable(page));
+
     TMainWindowFixture f;
     f.Start();
     QString help;
-    for (const QFileInfo& page : QDir(ResourceFolder() + "help").entryInfoList({"*.html"})) {
+    for (const QFileInfo& page : folder.entryInfoList({"*.html"})) {
         QFile file(page.filePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QTextDocument document;
@@ -1407,7 +1437,7 @@ void TestCalendarMain::HelpTellsOfEveryCommand()
                 break; // the recent files follow
             if (action->isSeparator())
                 continue;
-            QString command = action->text().remove('&').trimmed();
+            QString command = action->text().replace("&&", "\x01").remove('&').replace('\x01', '&').trimmed();
             command.chop(command.endsWith("...") ? 3 : 0);
             if (!help.contains(command, Qt::CaseInsensitive))
                 missing += command;

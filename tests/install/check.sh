@@ -31,13 +31,18 @@ program)
   sample=$prefix/share/mervane/samples/Sample.MVF
   # A user name of its own: the single-instance socket must not reach a program already running.
   out=$(cd "$work/home" && env QT_QPA_PLATFORM=offscreen HOME="$work/home" XDG_DATA_HOME="$work/data" \
-          XDG_CONFIG_HOME="$work/config" USER="mervane-install-check-$$" MERVANE_CHECK_START=1 \
+          XDG_CONFIG_HOME="$work/config" USER="mervane-install-check-$$" MERVANE_CHECK_START=1 LANGUAGE=en \
           "$prefix/bin/mervane" "$sample" 2>"$work/stderr") || fail "mervane ended with $?: $(cat "$work/stderr")"
   expect_line "$out" "shipped: $prefix/share/mervane/"
   expect_line "$out" "data: $work/data/Mervane/"
   expect_line "$out" "help: $prefix/share/mervane/help/index.html"
   expect_line "$out" "open: $sample"
   [ -s "$work/data/Mervane/MV.ini" ] || fail "no MV.ini in the data folder"
+  # In German, the help is the German pages.
+  out_de=$(cd "$work/home" && env QT_QPA_PLATFORM=offscreen HOME="$work/home" XDG_DATA_HOME="$work/data" \
+             XDG_CONFIG_HOME="$work/config" USER="mervane-install-check-$$" MERVANE_CHECK_START=1 LANGUAGE=de \
+             "$prefix/bin/mervane" "$sample" 2>"$work/stderr") || fail "mervane in German ended with $?: $(cat "$work/stderr")"
+  expect_line "$out_de" "help: $prefix/share/mervane/help/de/index.html"
   grep -qF "$sample" "$work/data/Mervane/MV.ini" || fail "MV.ini does not hold the file opened"
   after=$(cd "$prefix" && find . -printf '%p %s %T@\n' | sort)
   [ "$before" = "$after" ] || fail "the program changed the prefix:"$'\n'"$(diff <(echo "$before") <(echo "$after"))"
