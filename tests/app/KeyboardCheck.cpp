@@ -3,6 +3,9 @@
 #include "WindowLayoutCheck.h"
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMap>
 #include <QDialog>
 #include <QRadioButton>
 #include <QSet>
@@ -91,4 +94,28 @@ QStringList KeyboardFaults(QDialog& dialog)
         faults += TabRound(dialog, "page " + pages->tabText(page) + ": ");
     }
     return faults;
+}
+
+QStringList LetterClashes(QDialog& dialog)
+{
+    QMap<QChar, QStringList> users;
+    for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&dialog) || widget->window() != &dialog)
+            continue;
+        QString text;
+        if (const auto* button = qobject_cast<QAbstractButton*>(widget))
+            text = button->text();
+        else if (const auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
+            text = label->text();
+        // "&&" is an ampersand shown; "&x" makes x the letter.
+        const qsizetype at = text.replace("&&", "").indexOf('&');
+        if (at >= 0 && at + 1 < text.size())
+            users[text[at + 1].toLower()] += WidgetPath(*widget);
+    }
+    QStringList clashes;
+    for (auto letter = users.cbegin(); letter != users.cend(); ++letter) {
+        if (letter.value().size() > 1)
+            clashes += QString("Alt+%1 is shared by %2").arg(letter.key(), letter.value().join(", "));
+    }
+    return clashes;
 }

@@ -11,3 +11,7 @@ class QDialog;
 
 // The controls Tab did not reach, one line each, named by object name or class.
 QStringList KeyboardFaults(QDialog& dialog);
+
+// The Alt letters that two controls shown together in `dialog` share (buttons, and labels that
+// lead to a control), one line per letter: Alt+letter would reach only one of them.
+QStringList LetterClashes(QDialog& dialog);

@@ -273,7 +273,7 @@ void TestDialogWalk::EveryDialogWorksFromTheKeyboard()
     TMainWindowFixture f;
     TWalk walk(f, [](QWidget& window) {
         auto* dialog = qobject_cast<QDialog*>(&window);
-        return dialog ? KeyboardFaults(*dialog) : QStringList();
+        return dialog ? KeyboardFaults(*dialog) + LetterClashes(*dialog) : QStringList();
     });
     WalkEverything(f, walk);
 }
