@@ -2,11 +2,11 @@
 
 #include "WindowLayoutCheck.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMap>
-#include <QDialog>
 #include <QRadioButton>
 #include <QSet>
 #include <QTabBar>
