@@ -76,7 +76,7 @@ void TestSuperTextDialogs::EveryTextGoesThroughTheTranslator()
     QSet<QString> data = QSet<QString>{"English", "Deutsch", "Français", "L'italiano", "Español"};
     for (const QString& month : FlatCalendarMonthNames(fclEnglish))
         data += month;
-    for (const QString& name : {"SymbolSets", "DriveComboBox1"}) {
+    for (const char* name : {"SymbolSets", "DriveComboBox1"}) {
         for (const QComboBox* combo : {symbols.findChild<QComboBox*>(name), browser.findChild<QComboBox*>(name)}) {
             for (int i = 0; combo && i < combo->count(); ++i)
                 data += combo->itemText(i);
