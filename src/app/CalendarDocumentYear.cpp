@@ -100,7 +100,6 @@ void TCalendarDocument::SaveYearAsPdf(const TYearPages& pages, int year)
 void TCalendarDocument::PrintYear(const TYearPages& pages, int year)
 {
     QPrinter& printer = Printer();
-    pages.UsePaper(printer);
     if (!UiServices().PrintDialog(printer))
         return;
     pages.UsePaper(printer);

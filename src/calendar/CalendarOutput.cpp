@@ -1,6 +1,7 @@
 #include "calendar/CalendarOutput.h"
 
 #include "calendar/CalendarPanel32.h"
+#include "calendar/PageGeometry.h"
 #include "platform/FileCommit.h"
 #include "platform/MervaneError.h"
 #include "print/ReportPrinter.h"
@@ -11,11 +12,16 @@
 
 void UsePaperOfPage(QPagedPaintDevice& device, const TCalendarPanel32& page)
 {
+    UsePaperOfSettings(device, page.Settings());
+}
+
+void UsePaperOfSettings(QPagedPaintDevice& device, const TCalendarSettings& settings)
+{
     // Orientation first: a printer works out its printable area for the paper in the
-    // orientation it has when the paper is set.
-    device.setPageOrientation(page.CalendarOrientation() == coLandscape ? QPageLayout::Landscape
-                                                                        : QPageLayout::Portrait);
-    device.setPageSize(QPageSize(page.UseA4Paper() ? QPageSize::A4 : QPageSize::Letter));
+    // orientation it has when the paper is set. The layout decides the orientation.
+    device.setPageOrientation(OrientationOfLayout(settings.CalendarLayout) == coLandscape ? QPageLayout::Landscape
+                                                                                          : QPageLayout::Portrait);
+    device.setPageSize(QPageSize(settings.UseA4Paper ? QPageSize::A4 : QPageSize::Letter));
 }
 
 void PrintPageCopies(TReportPrinter& report, TCalendarPanel32& page, int copies)

@@ -9,10 +9,13 @@
 class QImage;
 class QPagedPaintDevice;
 class TCalendarPanel32;
+struct TCalendarSettings;
 class TReportPrinter;
 
 // The page's paper (A4 or Letter) and orientation (landscape for a landscape page) on `device`.
 void UsePaperOfPage(QPagedPaintDevice& device, const TCalendarPanel32& page);
+// The same for a page with `settings`.
+void UsePaperOfSettings(QPagedPaintDevice& device, const TCalendarSettings& settings);
 
 // Prints `copies` copies of the page and its objects onto the report's running job, a new sheet
 // between two, at full size: for the pass the page is printing and at zoom 1, and its zoom and

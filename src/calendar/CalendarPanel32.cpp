@@ -30,6 +30,12 @@
 
 namespace {
 
+// The days a week planner shows.
+int PlannerDays(TCalendarLayout layout)
+{
+    return layout == lo2Week ? 14 : 7;
+}
+
 TDrawFont DrawFont(const TFont& font, float zoom)
 {
     return {font.Name(), int(font.Size() * zoom), font.Style(), font.Color()};
@@ -253,7 +259,7 @@ QList<QDate> TCalendarPanel32::DatesShown() const
     QDate first;
     if (m_Settings.CalendarLayout == loWeek || m_Settings.CalendarLayout == lo2Week) {
         first = QDate(year, month, ValidDay(m_Settings.MainCalDay, month, year));
-        days = m_Settings.CalendarLayout == lo2Week ? 14 : 7;
+        days = PlannerDays(m_Settings.CalendarLayout);
     } else if (m_Geometry.ShowsMonthGrid && !m_Geometry.IsPlanner) {
         first = QDate(year, month, 1);
         days = first.daysInMonth();
@@ -390,7 +396,7 @@ void TCalendarPanel32::FillMainRecord(TCalendarDrawRecord& r, float zoom) const
     r.CellBorder = m_Settings.CellBorder;
     r.MonthNames = m_Settings.MonthNames;
     r.DayNames = m_Settings.DayNames;
-    r.PlannerDays = m_Settings.CalendarLayout == lo2Week ? 14 : 7;
+    r.PlannerDays = PlannerDays(m_Settings.CalendarLayout);
     r.PlannerRows = m_Settings.CalendarLayout == loDay15 ? 15 : 10;
     r.StartTime = m_Settings.StartTime;
 }

@@ -62,14 +62,6 @@ void AppendToCell(TCalendarPanel32& page, int cell, const QStringList& texts)
     page.SetCellRtf(cell, storage);
 }
 
-// The design's look alone, for the paper of a job.
-TPageSnapshot LookOf(const TPageSnapshot& design)
-{
-    TPageSnapshot look;
-    look.Settings = design.Settings;
-    return look;
-}
-
 } // namespace
 
 TYearPages::TYearPages(TYearJob job)
@@ -114,9 +106,7 @@ QString TYearPages::Title(int index) const
 
 void TYearPages::UsePaper(QPagedPaintDevice& device) const
 {
-    TDetachedPage page;
-    page.RestoreSnapshot(LookOf(m_Job.Design), page.Snapshot());
-    UsePaperOfPage(device, page);
+    UsePaperOfSettings(device, m_Job.Design.Settings);
 }
 
 void TYearPages::Prepare(TCalendarPanel32& page, int index) const
@@ -139,13 +129,17 @@ void TYearPages::Prepare(TCalendarPanel32& page, int index) const
     }
 }
 
+bool TYearPages::GoesOn(const TYearProgress& progress, int index) const
+{
+    const QString line =
+        QCoreApplication::translate("TYearPages", "Page %1 of %2: %3").arg(index + 1).arg(Count()).arg(Title(index));
+    return !progress || progress(index + 1, Count(), line);
+}
+
 bool TYearPages::Print(TReportPrinter& report, const TYearProgress& progress) const
 {
     for (int k = 0; k < Count(); ++k) {
-        if (progress &&
-            !progress(
-                k + 1, Count(),
-                QCoreApplication::translate("TYearPages", "Page %1 of %2: %3").arg(k + 1).arg(Count()).arg(Title(k))))
+        if (!GoesOn(progress, k))
             return false;
         TDetachedPage page;
         Prepare(page, k);
@@ -160,10 +154,7 @@ std::vector<std::unique_ptr<TDetachedPage>> TYearPages::MakePages(const TYearPro
 {
     std::vector<std::unique_ptr<TDetachedPage>> pages;
     for (int k = 0; k < Count(); ++k) {
-        if (progress &&
-            !progress(
-                k + 1, Count(),
-                QCoreApplication::translate("TYearPages", "Page %1 of %2: %3").arg(k + 1).arg(Count()).arg(Title(k))))
+        if (!GoesOn(progress, k))
             return {};
         pages.push_back(std::make_unique<TDetachedPage>());
         Prepare(*pages.back(), k);

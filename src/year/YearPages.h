@@ -65,6 +65,9 @@ public:
     bool SavePdf(const QString& fileName, const TYearProgress& progress) const;
 
 private:
+    // Tells `progress` of page `index` before it is made; false when it stops the job.
+    bool GoesOn(const TYearProgress& progress, int index) const;
+
     TYearJob m_Job;
     QList<QDate> m_Months;               // the first day of each
     QMap<QDate, QStringList> m_DayTexts; // what each day's cell gets, in order
